@@ -1,0 +1,31 @@
+#!/usr/bin/env python3
+"""Paints the backgrounds and the title into data/Art. Needs Pillow; the same code gives the same pictures."""
+
+from pathlib import Path
+
+import citadel
+import meadow
+import menu
+import ramparts
+import sunken_crypt
+import title
+
+ART = Path(__file__).resolve().parents[2] / "data" / "Art"
+PLACES = {"Meadow": meadow, "Ramparts": ramparts, "Crypt": sunken_crypt, "Citadel": citadel, "Menu": menu}
+
+
+def save(image, name):
+    path = ART / f"{name}.png"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    image.save(path, optimize=True)
+
+
+def main():
+    for place, module in PLACES.items():
+        for name, paint in module.LAYERS.items():
+            save(paint().image, f"Backgrounds/{place}/{name}")
+    save(title.paint(), "UI/Title")
+
+
+if __name__ == "__main__":
+    main()
