@@ -1,0 +1,214 @@
+#include "engine/data/DataNode.h"
+
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/parser.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+namespace tarvock {
+
+struct DataNode::Content {
+    std::shared_ptr<const std::string> file;
+    int line = 0;
+    Kind kind = Kind::Null;
+    std::string text;
+    std::vector<DataNode> items;
+    std::vector<Entry> entries;
+};
+
+namespace {
+
+template <class Entries>
+auto FindEntry(Entries& entries, std::string_view key) {
+    return std::ranges::find_if(entries, [&](const DataNode::Entry& entry) { return entry.key.Text() == key; });
+}
+
+}  // namespace
+
+/// Builds the nodes of one document from the parser's events.
+class YamlReader final : public YAML::EventHandler {
+public:
+    explicit YamlReader(std::string fileName) : file(std::make_shared<const std::string>(std::move(fileName))) {}
+
+    DataNode Read(const std::string& yaml) {
+        std::istringstream stream(yaml);
+        try {
+            YAML::Parser(stream).HandleNextDocument(*this);
+        } catch (const YAML::Exception& error) {
+            DataNode({file, error.mark.line + 1}).Fail("{}", error.msg);
+        }
+        return document;
+    }
+
+private:
+    using Kind = DataNode::Kind;
+    using Mark = const YAML::Mark&;
+    using Style = YAML::EmitterStyle::value;
+
+    struct Open {
+        DataNode::Content content;
+        YAML::anchor_t anchor;
+    };
+
+    void OnDocumentStart(Mark) override {}
+    void OnDocumentEnd() override {}
+    void OnNull(Mark mark, YAML::anchor_t anchor) override { Add(DataNode({file, mark.line + 1}), anchor); }
+    void OnAlias(Mark, YAML::anchor_t anchor) override { Add(anchors[anchor], YAML::NullAnchor); }
+    void OnScalar(Mark mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
+        Add(DataNode({file, mark.line + 1, Kind::Text, text}), anchor);
+    }
+    void OnSequenceStart(Mark mark, const std::string&, YAML::anchor_t anchor, Style) override {
+        open.push_back({{file, mark.line + 1, Kind::List}, anchor});
+    }
+    void OnMapStart(Mark mark, const std::string&, YAML::anchor_t anchor, Style) override {
+        open.push_back({{file, mark.line + 1, Kind::Map}, anchor});
+    }
+    void OnSequenceEnd() override { Close(); }
+    void OnMapEnd() override {
+        DataNode::Content& map = open.back().content;
+        const std::vector<DataNode> keysAndValues = std::exchange(map.items, {});
+        for (std::size_t index = 0; index + 1 < keysAndValues.size(); index += 2) {
+            const DataNode& key = keysAndValues[index];
+            if (FindEntry(map.entries, key.Text()) != map.entries.end()) key.Fail("\"{}\" is given twice", key.Text());
+            map.entries.push_back({key, keysAndValues[index + 1]});
+        }
+        Close();
+    }
+
+    void Close() {
+        Open closed = std::move(open.back());
+        open.pop_back();
+        Add(DataNode(std::move(closed.content)), closed.anchor);
+    }
+
+    void Add(const DataNode& node, YAML::anchor_t anchor) {
+        if (anchor != YAML::NullAnchor) anchors[anchor] = node;
+        (open.empty() ? document : open.back().content.items.emplace_back()) = node;
+    }
+
+    std::shared_ptr<const std::string> file;
+    std::vector<Open> open;
+    std::map<YAML::anchor_t, DataNode> anchors;
+    DataNode document{{file, 1}};
+};
+
+DataNode::DataNode() {
+    static const auto nothing = std::make_shared<const Content>();
+    content = nothing;
+}
+
+DataNode::DataNode(Content content) : content(std::make_shared<const Content>(std::move(content))) {}
+
+DataNode DataNode::Parse(const std::string& yaml, std::string fileName) {
+    return YamlReader(std::move(fileName)).Read(yaml);
+}
+
+DataNode DataNode::WithText(std::string text) const {
+    return DataNode({content->file, content->line, Kind::Text, std::move(text)});
+}
+
+DataNode DataNode::WithItems(std::vector<DataNode> items) const {
+    return DataNode({content->file, content->line, Kind::List, {}, std::move(items)});
+}
+
+DataNode DataNode::WithEntries(std::vector<Entry> entries) const {
+    return DataNode({content->file, content->line, Kind::Map, {}, {}, std::move(entries)});
+}
+
+DataNode DataNode::LinesBelow(int lines) const {
+    return DataNode({content->file, content->line + lines});
+}
+
+DataNode DataNode::With(std::string_view key, DataNode value) const {
+    std::vector<Entry> entries = Entries();
+    if (const auto found = FindEntry(entries, key); found != entries.end()) {
+        found->value = std::move(value);
+    } else {
+        entries.push_back({value.WithText(std::string(key)), value});
+    }
+    return (content->file ? *this : entries.back().value).WithEntries(std::move(entries));
+}
+
+DataNode DataNode::Without(std::string_view key) const {
+    std::vector<Entry> entries = Entries();
+    std::erase_if(entries, [&](const Entry& entry) { return entry.key.Text() == key; });
+    return WithEntries(std::move(entries));
+}
+
+DataNode DataNode::Over(const DataNode& base) const {
+    if (!*this) return base;
+    if (!IsMap() || !base.IsMap()) return *this;
+    std::vector<Entry> entries = base.Entries();
+    for (const auto& [key, value] : Entries()) {
+        const auto found = FindEntry(entries, key.Text());
+        if (found == entries.end()) {
+            entries.push_back({key, value});
+        } else if (value.IsText() && value.Text() == "remove") {
+            entries.erase(found);
+        } else {
+            *found = {key, value.Over(found->value)};
+        }
+    }
+    return WithEntries(std::move(entries));
+}
+
+bool DataNode::IsText() const {
+    return content->kind == Kind::Text;
+}
+
+bool DataNode::IsList() const {
+    return content->kind == Kind::List;
+}
+
+bool DataNode::IsMap() const {
+    return content->kind == Kind::Map;
+}
+
+DataNode::operator bool() const {
+    return content->kind != Kind::Null;
+}
+
+const std::string& DataNode::Text() const {
+    if (!IsText()) Fail("expected a single value");
+    return content->text;
+}
+
+const std::vector<DataNode>& DataNode::Items() const {
+    if (*this && !IsList()) Fail("expected a list, found \"{}\"", IsText() ? content->text : "{...}");
+    return content->items;
+}
+
+const std::vector<DataNode::Entry>& DataNode::Entries() const {
+    if (*this && !IsMap()) Fail("expected names with values, found \"{}\"", IsText() ? content->text : "[...]");
+    return content->entries;
+}
+
+std::vector<DataNode> DataNode::OneOrMany() const {
+    return *this && !IsList() ? std::vector{*this} : Items();
+}
+
+DataNode DataNode::operator[](std::string_view key) const {
+    const auto found = FindEntry(Entries(), key);
+    return found == Entries().end() ? DataNode() : found->value;
+}
+
+DataNode DataNode::Required(std::string_view key) const {
+    DataNode value = (*this)[key];
+    if (!value) Fail("\"{}\" is missing", key);
+    return value;
+}
+
+void DataNode::AllowKeys(std::initializer_list<std::string_view> keys) const {
+    for (const auto& [key, value] : Entries()) {
+        if (std::ranges::find(keys, key.Text()) == keys.end()) key.Fail("unknown key \"{}\"", key.Text());
+    }
+}
+
+void DataNode::Throw(const std::string& message) const {
+    throw DataError(content->file ? fmt::format("{}:{}: {}", *content->file, content->line, message) : message);
+}
+
+}  // namespace tarvock

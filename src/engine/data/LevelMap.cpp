@@ -1,0 +1,180 @@
+#include "engine/data/LevelMap.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "engine/base/Strings.h"
+#include "engine/data/Inheritance.h"
+#include "engine/data/Read.h"
+#include "engine/scene/TileGrid.h"
+
+namespace tarvock {
+namespace {
+
+constexpr float kTile = TileGrid::kTileSize;
+constexpr char kEmptyCell = '.';
+
+/// Ordered left to right, then bottom to top.
+using Cells = std::set<Cell>;
+
+DataNode VectorNode(const DataNode& where, Vec2 vector) {
+    return where.WithItems({where.WithText(fmt::to_string(vector.x)), where.WithText(fmt::to_string(vector.y))});
+}
+
+DataNode WithField(const DataNode& object, std::string_view component, std::string_view field, const DataNode& value) {
+    return object.With("components",
+                       object["components"].With(component, object["components"][component].With(field, value)));
+}
+
+/// The object with a tile grid of that size whose cell (0, 0) is the map's `origin`.
+DataNode WithTiles(const DataNode& object, const Cells& cells, Cell origin, Cell size) {
+    std::vector<std::string> rows(size.y, std::string(size.x, kEmptyCell));
+    for (Cell cell : cells) rows[size.y - 1 - (cell.y - origin.y)][cell.x - origin.x] = '#';
+    return WithField(object, "TileGrid", "rows", object.WithText(fmt::to_string(fmt::join(rows, "\n"))));
+}
+
+/// Takes the first cell, and all that are joined to it by their sides, out of `cells`.
+Cells TakePatch(Cells& cells) {
+    Cells patch;
+    for (std::vector<Cell> open{*cells.begin()}; !open.empty();) {
+        const Cell cell = open.back();
+        open.pop_back();
+        if (cells.erase(cell) == 0) continue;
+        patch.insert(cell);
+        const auto [x, y] = cell;
+        open.insert(open.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    return patch;
+}
+
+/// One map on its way to being an ordinary tree of objects.
+class MapExpansion {
+public:
+    explicit MapExpansion(const DataNode& level) : level(level), children(level["children"]) {
+        ReadMap();
+        for (const DataNode& fill : level["fill"].Items()) ReadFill(fill);
+    }
+
+    DataNode Expand() {
+        for (const auto& [symbol, meanings] : level["legend"].Entries()) {
+            if (symbol.Text().size() != 1) symbol.Fail("\"{}\" is more than one character", symbol.Text());
+            const auto used = cellsOf.find(symbol.Text().front());
+            if (used == cellsOf.end()) continue;
+            for (const DataNode& meaning : meanings.OneOrMany()) Apply(symbol, meaning, used->second);
+        }
+        for (const auto& [name, cells] : tilesOf) {
+            children = children.With(name, WithTiles(children[name], cells, {}, size));
+        }
+        for (const auto& [group, members] : placedIn) Adopt(group, members);
+        if (const DataNode outline = level["outline"]) FitOutline(outline);
+        return level.With("children", children);
+    }
+
+private:
+    void ReadMap() {
+        const auto lines = Split(level["map"].Text(), '\n');
+        size.y = static_cast<int>(lines.size());
+        for (int row = 0; row < size.y; ++row) {
+            const DataNode where = level["map"].LinesBelow(row + 1);
+            const int width = static_cast<int>(lines[row].size());
+            if (row > 0 && width != size.x) where.Fail("this row is {} wide, the one above {}", width, size.x);
+            size.x = width;
+            for (int column = 0; column < width; ++column) Mark(lines[row][column], column, row, where);
+        }
+    }
+
+    void ReadFill(const DataNode& fill) {
+        const auto& items = fill.Items();
+        if (items.size() != 3 && items.size() != 5) fill.Fail("expected [symbol, column, row, width, height]");
+        const Cell corner{items[1].As<int>(), items[2].As<int>()};
+        const Cell extent = items.size() == 5 ? Cell{items[3].As<int>(), items[4].As<int>()} : Cell{1, 1};
+        if (corner.x < 0 || corner.y < 0 || extent.x > size.x - corner.x || extent.y > size.y - corner.y) {
+            fill.Fail("this lies outside the map");
+        }
+        for (int row = corner.y; row < corner.y + extent.y; ++row) {
+            for (int column = corner.x; column < corner.x + extent.x; ++column) Mark(items[0].Text()[0], column, row, fill);
+        }
+    }
+
+    void Mark(char symbol, int column, int row, const DataNode& where) {
+        if (symbol == kEmptyCell) return;
+        if (!cellsOf.contains(symbol) && !level["legend"][std::string(1, symbol)]) {
+            where.Fail("the legend has no \"{}\"", symbol);
+        }
+        cellsOf[symbol].insert({column, size.y - 1 - row});
+    }
+
+    void Apply(const DataNode& symbol, const DataNode& meaning, Cells cells) {
+        if (const DataNode tile = meaning["tile"]) {
+            meaning.AllowKeys({"tile"});
+            return tilesOf[ChildName(tile)].merge(cells);
+        }
+        const DataNode object = Identified(Inherit(meaning), meaning, symbol);
+        if (object["area"].Or(false)) {
+            while (!cells.empty()) PlaceArea(object, TakePatch(cells));
+        } else {
+            for (Cell cell : cells) Place(object, Vec2(cell.x + 0.5f, cell.y) * kTile);
+        }
+    }
+
+    /// Links find the object by its symbol; it is named after its base.
+    static DataNode Identified(const DataNode& object, const DataNode& meaning, const DataNode& symbol) {
+        const std::string base = meaning["base"] ? meaning["base"].OneOrMany().front().Text() : symbol.Text();
+        const DataNode name = object["name"] ? object["name"] : symbol.WithText(base.substr(base.rfind('/') + 1));
+        return object.With("key", symbol).With("name", name);
+    }
+
+    void PlaceArea(const DataNode& object, const Cells& patch) {
+        const auto [lowest, highest] = std::ranges::minmax(patch, {}, &Cell::y);
+        const Cell origin{patch.begin()->x, lowest.y};
+        const Cell extent{patch.rbegin()->x + 1 - origin.x, highest.y + 1 - origin.y};
+        Place(WithTiles(object, patch, origin, extent), Vec2(origin.x, origin.y) * kTile);
+    }
+
+    void Place(const DataNode& object, Vec2 position) {
+        const DataNode at = VectorNode(object, position + object["at"].Or(Vec2{}));
+        placedIn[object["group"] ? ChildName(object["group"]) : ""].push_back({object["name"], object.With("at", at)});
+    }
+
+    void Adopt(const std::string& group, const std::vector<DataNode::Entry>& members) {
+        const auto joined = [&](const DataNode& siblings) {
+            std::vector<DataNode::Entry> all = siblings.Entries();
+            all.insert(all.end(), members.begin(), members.end());
+            return level.WithEntries(std::move(all));
+        };
+        children = group.empty()
+                       ? joined(children)
+                       : children.With(group, children[group].With("children", joined(children[group]["children"])));
+    }
+
+    void FitOutline(const DataNode& outline) {
+        const Vec2 extent = Vec2(size.x, size.y) * kTile;
+        const DataNode sized = WithField(children[ChildName(outline)], "BoxCollider", "size", VectorNode(outline, extent));
+        children = children.With(outline.Text(), WithField(sized, "BoxCollider", "offset", VectorNode(outline, extent / 2)));
+    }
+
+    const std::string& ChildName(const DataNode& name) const {
+        if (!children[name.Text()]) name.Fail("the level has no child \"{}\"", name.Text());
+        return name.Text();
+    }
+
+    const DataNode& level;
+    DataNode children;
+    Cell size;
+    std::map<char, Cells> cellsOf;
+    std::map<std::string, Cells> tilesOf;
+    std::map<std::string, std::vector<DataNode::Entry>> placedIn;
+};
+
+}  // namespace
+
+DataNode ExpandLevelMap(const DataNode& object) {
+    DataNode expanded = object["map"] ? MapExpansion(object).Expand() : object;
+    for (std::string_view key : {"map", "legend", "fill", "outline", "group", "area"}) {
+        if (expanded[key]) expanded = expanded.Without(key);
+    }
+    return expanded;
+}
+
+}  // namespace tarvock
