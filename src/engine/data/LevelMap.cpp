@@ -93,7 +93,8 @@ private:
             fill.Fail("this lies outside the map");
         }
         for (int row = corner.y; row < corner.y + extent.y; ++row) {
-            for (int column = corner.x; column < corner.x + extent.x; ++column) Mark(items[0].Text()[0], column, row, fill);
+            for (int column = corner.x; column < corner.x + extent.x; ++column)
+                Mark(items[0].Text()[0], column, row, fill);
         }
     }
 
@@ -150,8 +151,10 @@ private:
 
     void FitOutline(const DataNode& outline) {
         const Vec2 extent = Vec2(size.x, size.y) * kTile;
-        const DataNode sized = WithField(children[ChildName(outline)], "BoxCollider", "size", VectorNode(outline, extent));
-        children = children.With(outline.Text(), WithField(sized, "BoxCollider", "offset", VectorNode(outline, extent / 2)));
+        const DataNode sized =
+            WithField(children[ChildName(outline)], "BoxCollider", "size", VectorNode(outline, extent));
+        children =
+            children.With(outline.Text(), WithField(sized, "BoxCollider", "offset", VectorNode(outline, extent / 2)));
     }
 
     const std::string& ChildName(const DataNode& name) const {

@@ -96,8 +96,8 @@ public:
     /// Says that the files with this extension under this folder are resources of type `T`.
     template <class T>
     static void AddFolder(std::string folder, std::string extension = ".yaml") {
-        Folders().push_back({std::move(folder), std::move(extension),
-                             [](const std::string& path) { Use<Resources>().Load<T>(path); }});
+        Folders().push_back(
+            {std::move(folder), std::move(extension), [](const std::string& path) { Use<Resources>().Load<T>(path); }});
     }
 
     static const TypeInfo* Find(std::string_view name);

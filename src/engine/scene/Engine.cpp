@@ -1,5 +1,6 @@
 #include "engine/scene/Engine.h"
 
+#include "engine/data/Template.h"
 #include "engine/scene/Scene.h"
 
 namespace tarvock {
@@ -8,6 +9,7 @@ Engine::Engine(EngineOptions options) : options(std::move(options)) {
     current = this;
     Time::Reset(this->options.launchDate);
     Random::Seed(this->options.seed);
+    if (!this->options.scene.empty()) Use<SceneLoader>().Load(this->options.scene);
 }
 
 Engine::~Engine() {

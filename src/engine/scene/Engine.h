@@ -32,6 +32,10 @@ struct EngineOptions {
     Device device;
     /// The development mode.
     bool editor = false;
+    /// The scene to begin with.
+    std::string scene;
+    /// In the development mode, the level to go straight into.
+    std::string level;
     std::uint64_t seed = 1;
     std::chrono::sys_seconds launchDate{};
 };

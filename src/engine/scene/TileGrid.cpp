@@ -53,6 +53,7 @@ void TileGrid::Resize(Cell newBegin, Cell newEnd) {
     tiles = std::move(resized);
     begin = newBegin;
     end = newEnd;
+    if (onResized) onResized();
     ++version;
 }
 

@@ -20,12 +20,17 @@ class TileGrid final : public Component {
 public:
     static constexpr int kTileSize = 16;
 
+    /// For the collider: the block of cells in use has changed.
+    std::function<void()> onResized;
+
     static void Describe(Type<TileGrid>& type);
 
     /// The corners of the block of cells in use; `End` is one past the last cell.
     Cell Begin() const { return begin; }
     Cell End() const { return end; }
-    bool IsInside(Cell cell) const { return cell.x >= begin.x && cell.x < end.x && cell.y >= begin.y && cell.y < end.y; }
+    bool IsInside(Cell cell) const {
+        return cell.x >= begin.x && cell.x < end.x && cell.y >= begin.y && cell.y < end.y;
+    }
     bool HasTile(Cell cell) const { return IsInside(cell) && tiles[IndexOf(cell)] != 0; }
 
     /// Grows the grid when the cell lies outside it.

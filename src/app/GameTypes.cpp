@@ -1,0 +1,19 @@
+#include "app/GameTypes.h"
+
+#include <utility>
+
+#include "engine/EngineTypes.h"
+#include "engine/scene/Layer.h"
+
+namespace tarvock {
+
+void AddGameTypes() {
+    static bool areAdded = false;
+    if (std::exchange(areAdded, true)) return;
+
+    // Characters and whatever can be struck are on "Default", which the range sensors search.
+    Layer::Define({"Solid", "OneWay", "Ladder", "Hazard", "Pickup", "Projectile", "Zone"});
+    AddEngineTypes();
+}
+
+}  // namespace tarvock

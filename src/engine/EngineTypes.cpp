@@ -1,0 +1,22 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/data/Type.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/TileGrid.h"
+
+namespace tarvock {
+
+void AddEngineTypes() {
+    Types::Add<SceneObject>("SceneObject");
+    Types::Add<TileGrid>("TileGrid");
+
+    Types::Add<Collider>("Collider");
+    Types::Add<BoxCollider>("BoxCollider");
+    Types::Add<CircleCollider>("CircleCollider");
+    Types::Add<PolygonCollider>("PolygonCollider");
+    Types::Add<TilemapCollider>("TilemapCollider");
+    Types::Add<RigidBody>("RigidBody");
+}
+
+}  // namespace tarvock

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <iostream>
+#include <map>
+
+#include "driver/TemporaryFolder.h"
+#include "driver/Words.h"
+#include "engine/data/Value.h"
+
+namespace tarvock {
+
+/// Something of the running game that a script can look at, and perhaps set.
+struct Probe {
+    std::function<Value()> get;
+    std::function<void(const std::string&)> set;
+};
+
+/// Plays the real game from a script, with no display and as fast as it can. docs/driver.md lists the lines.
+class Driver {
+public:
+    using Line = std::function<void(Driver&, Words&)>;
+    using ProbeReader = std::function<Probe(Words&)>;
+
+    static constexpr int kDefaultPatience = 600;
+
+    /// `arguments` are options as on the command line.
+    explicit Driver(std::vector<std::string> arguments, std::ostream& output = std::cout);
+
+    /// Throws a `ScriptError` that names the first line that did not hold or during which a fault occurred.
+    void Play(std::istream& script, const std::string& scriptName);
+    void PlayLine(std::string_view line);
+
+    /// Starts the game, unless it runs, and waits until it has started up.
+    void Launch();
+    /// Quits as closing the window would. The user folder stays.
+    void Quit();
+    /// Adds options for the launches to come; one that is given again replaces the earlier one.
+    void AddOptions(Words& words);
+
+    /// Runs frames with the input as it is.
+    void RunFrames(int count);
+    /// Runs frames until the condition holds; returns false if it does not within `patience` frames.
+    bool RunUntil(const std::function<bool()>& holds, int patience = kDefaultPatience);
+
+    void AddLine(std::string name, Line line) { lines[std::move(name)] = std::move(line); }
+    void AddProbe(std::string name, ProbeReader probe) { probes[std::move(name)] = std::move(probe); }
+    /// A probe that takes no words and cannot be set.
+    void AddSimpleProbe(std::string name, std::function<Value()> get);
+    Probe ReadProbe(Words& words) const;
+    std::ostream& Output() const { return output; }
+
+private:
+    void CheckForFaults();
+
+    std::vector<std::string> arguments;
+    std::ostream& output;
+    std::map<std::string, Line> lines;
+    std::map<std::string, ProbeReader> probes;
+    std::vector<std::string> faults;
+    LogListener faultListener;
+    TemporaryFolder freshUserFolder;
+    std::optional<Engine> engine;
+};
+
+/// The object at a path; throws if there is none.
+SceneObject& ObjectAt(const std::string& path);
+
+/// The lines and probes, by topic.
+void AddCheckLines(Driver& driver);
+void AddSceneLines(Driver& driver);
+
+}  // namespace tarvock
