@@ -33,7 +33,8 @@ def mountains():
     rock = hazed([SKY[0], mix(MAGIC[1], SKY[2], 0.5)], AIR, 0.5)
     for x, y in ((20, 142), (110, 152), (185, 158), (330, 160), (470, 138), (560, 150)):
         mountain(layer, x, y, 1.4, rock, [mix(AIR, SKY[1], 0.2), WHITE] if y < 145 else None)
-    castle(layer, 405, 132, 0.6, hazed([SKY[0], MAGIC[0], MAGIC[1]], AIR, 0.42), FIRE[4], hazed(MAGIC[:2], AIR, 0.3), 2.2)
+    stone = hazed([SKY[0], MAGIC[0], MAGIC[1]], AIR, 0.42)
+    castle(layer, 405, 132, 0.6, stone, FIRE[4], hazed(MAGIC[:2], AIR, 0.3), 2.2)
     layer.mist(160, 195, mix(AIR, DAWN, 0.5))
     return layer
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Paints the backgrounds and the title into data/Art. Needs Pillow; the same code gives the same pictures."""
+"""Paints the backgrounds, world cards and title into data/Art. Needs Pillow; the same code gives the same pictures."""
 
 from pathlib import Path
 
+import cards
 import citadel
 import meadow
 import menu
@@ -22,8 +23,11 @@ def save(image, name):
 
 def main():
     for place, module in PLACES.items():
-        for name, paint in module.LAYERS.items():
-            save(paint().image, f"Backgrounds/{place}/{name}")
+        layers = {name: paint().image for name, paint in module.LAYERS.items()}
+        for name, image in layers.items():
+            save(image, f"Backgrounds/{place}/{name}")
+        if place in cards.VIEWS:
+            save(cards.paint(place, layers, ART / "Tiles"), f"UI/Card{place}")
     save(title.paint(), "UI/Title")
 
 
