@@ -1,6 +1,7 @@
 #include "engine/EngineTypes.h"
 
 #include "engine/data/Type.h"
+#include "engine/graph/GraphTypes.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/TileGrid.h"
@@ -17,6 +18,8 @@ void AddEngineTypes() {
     Types::Add<PolygonCollider>("PolygonCollider");
     Types::Add<TilemapCollider>("TilemapCollider");
     Types::Add<RigidBody>("RigidBody");
+
+    AddGraphTypes();
 }
 
 }  // namespace tarvock

@@ -47,13 +47,6 @@ Call Call::Read(const DataNode& node) {
     return call;
 }
 
-Value Call::InvokeFrom(SceneObject& object) const {
-    for (SceneObject* holder = &object; holder; holder = holder->Parent()) {
-        if (Object* target = type->On(*holder)) return Invoke(*target);
-    }
-    throw std::logic_error(fmt::format("{} has no {} to call {} on", object.Path(), type->name, operation->name));
-}
-
 void EventList::Invoke() const {
     for (std::size_t index = 0; index < bindings.size(); ++index) {
         if (Object* target = bindings[index].target) bindings[index].action(*target);

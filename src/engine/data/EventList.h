@@ -21,7 +21,7 @@ public:
     const TypeInfo& TargetType() const { return *type; }
     Value Invoke(Object& target) const { return operation->call(target, arguments); }
     /// Calls it on the object's own component, or else on its nearest ancestor's. Throws if there is none.
-    Value InvokeFrom(SceneObject& object) const;
+    Value InvokeFrom(SceneObject& object) const { return Invoke(type->Nearest(object)); }
 
 private:
     const TypeInfo* type = nullptr;

@@ -71,6 +71,13 @@ Object* TypeInfo::On(SceneObject& object) const {
     return nullptr;
 }
 
+Object& TypeInfo::Nearest(SceneObject& object) const {
+    for (SceneObject* holder = &object; holder; holder = holder->Parent()) {
+        if (Object* found = On(*holder)) return *found;
+    }
+    throw std::logic_error(fmt::format("there is no {} on or above {}", name, object.Path()));
+}
+
 const Object* TypeInfo::Example() const {
     if (!example && create) example = create();
     return example.get();

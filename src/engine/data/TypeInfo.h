@@ -75,6 +75,8 @@ struct TypeInfo {
     bool IsA(const TypeInfo& base) const { return Example() && base.matches(*Example()); }
     /// The object itself if this is the type of scene objects, else its first component of this type, or null.
     Object* On(SceneObject& object) const;
+    /// `On` the object or its nearest ancestor that has one. Throws if none has.
+    Object& Nearest(SceneObject& object) const;
     /// An instance that never comes to life; null for an abstract class.
     const Object* Example() const;
 
