@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/Layer.h"
+#include "services/ServiceTypes.h"
 
 namespace tarvock {
 
@@ -14,6 +16,8 @@ void AddGameTypes() {
     // Characters and whatever can be struck are on "Default", which the range sensors search.
     Layer::Define({"Solid", "OneWay", "Ladder", "Hazard", "Pickup", "Projectile", "Zone"});
     AddEngineTypes();
+    AddCoreTypes();
+    AddServiceTypes();
 }
 
 }  // namespace tarvock

@@ -1,9 +1,11 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/data/Type.h"
 #include "engine/graph/GraphTypes.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/providers/ProviderTypes.h"
 #include "engine/scene/TileGrid.h"
 
 namespace tarvock {
@@ -19,7 +21,11 @@ void AddEngineTypes() {
     Types::Add<TilemapCollider>("TilemapCollider");
     Types::Add<RigidBody>("RigidBody");
 
+    Types::Add<AudioSource>("AudioSource");
+    Types::Add<AudioListener>("AudioListener");
+
     AddGraphTypes();
+    AddProviderTypes();
 }
 
 }  // namespace tarvock

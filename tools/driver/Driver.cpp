@@ -13,6 +13,7 @@ Driver::Driver(std::vector<std::string> arguments, std::ostream& output)
     AddGameTypes();
     AddCheckLines(*this);
     AddSceneLines(*this);
+    AddServiceLines(*this);
 }
 
 void Driver::Play(std::istream& script, const std::string& scriptName) {

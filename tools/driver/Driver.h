@@ -68,5 +68,6 @@ SceneObject& ObjectAt(const std::string& path);
 /// The lines and probes, by topic.
 void AddCheckLines(Driver& driver);
 void AddSceneLines(Driver& driver);
+void AddServiceLines(Driver& driver);
 
 }  // namespace tarvock

@@ -15,7 +15,7 @@ void Time::Reset(std::chrono::sys_seconds launchDate) {
 int Time::Advance() {
     ++clocks.frame;
     clocks.realDelta = 1.0f / static_cast<float>(clocks.frameRate);
-    clocks.delta = clocks.realDelta * clocks.scale;
+    clocks.delta = clocks.isHeld ? 0 : clocks.realDelta * clocks.scale;
     clocks.realNow += clocks.realDelta;
     clocks.now += clocks.delta;
 

@@ -21,6 +21,8 @@ public:
     /// A new scale or rate holds from the next frame.
     static float Scale() { return clocks.scale; }
     static void SetScale(float scale) { clocks.scale = scale; }
+    /// Stops game time without touching the scale, while something from outside the game covers it.
+    static void SetHeld(bool held) { clocks.isHeld = held; }
     static int FrameRate() { return clocks.frameRate; }
     static void SetFrameRate(int framesPerSecond) { clocks.frameRate = framesPerSecond; }
 
@@ -36,6 +38,7 @@ private:
         float delta;
         float realDelta;
         float scale;
+        bool isHeld;
         int frameRate;
         std::int64_t frame;
         std::chrono::sys_seconds launchDate;

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
 
 namespace tarvock {
@@ -34,15 +33,24 @@ public:
 /// A source of adverts that keeps its placements filled by itself, once started.
 class AdService {
 public:
-    using FinishListener = std::function<void(const std::string& placement, AdShowResult)>;
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void OnAdServiceReady(std::string_view /*placement*/) {}
+        virtual void OnAdServiceError(std::string_view /*message*/) {}
+        virtual void OnAdServiceStart(std::string_view /*placement*/) {}
+        virtual void OnAdServiceFinish(std::string_view placement, AdShowResult result) = 0;
+    };
 
     static constexpr std::string_view kDefaultPlacement = "video";
     static constexpr std::string_view kRewardedPlacement = "rewardedVideo";
 
     virtual ~AdService() = default;
-    virtual void Start(std::string_view gameId, bool testMode, FinishListener listener) = 0;
+    /// Null stops the events.
+    virtual void SetListener(Listener* listener) = 0;
+    virtual void Start(std::string_view gameId, bool testMode) = 0;
     virtual bool IsReady(std::string_view placement) const = 0;
     virtual void Show(std::string_view placement) = 0;
 };
 
-} // namespace tarvock
+}  // namespace tarvock

@@ -13,7 +13,8 @@ public:
 
     virtual ~Analytics() = default;
     virtual void Send(std::string_view event, const Data& data) = 0;
-    void Send(std::string_view event) { Send(event, {}); }
 };
 
-} // namespace tarvock
+void SendAnalyticsEvent(std::string_view event, const Analytics::Data& data = {});
+
+}  // namespace tarvock

@@ -46,4 +46,4 @@ public:
     virtual void ReportScoreById(std::string_view leaderboardId, std::int64_t score) = 0;
 };
 
-} // namespace tarvock
+}  // namespace tarvock

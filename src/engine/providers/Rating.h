@@ -13,4 +13,4 @@ public:
     virtual void Request() = 0;
 };
 
-} // namespace tarvock
+}  // namespace tarvock

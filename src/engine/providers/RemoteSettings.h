@@ -16,4 +16,4 @@ public:
     virtual int GetInt(std::string_view key, int fallback) const = 0;
 };
 
-} // namespace tarvock
+}  // namespace tarvock

@@ -28,4 +28,4 @@ public:
     virtual void Read(const SavedGame& game, ReadCallback done) = 0;
 };
 
-} // namespace tarvock
+}  // namespace tarvock

@@ -141,7 +141,7 @@ private:
     curl_slist* headers = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 class WebClient::Transfers {
 public:
@@ -208,4 +208,4 @@ void WebClient::Poll() {
     transfers->Poll();
 }
 
-} // namespace tarvock
+}  // namespace tarvock

@@ -39,4 +39,4 @@ private:
     std::unique_ptr<Transfers> transfers;
 };
 
-} // namespace tarvock
+}  // namespace tarvock

@@ -72,7 +72,7 @@ fs::path FreeNameBeside(const fs::path& file) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> ReadWholeFile(const fs::path& file) {
     const OpenFile open(file, O_RDONLY | O_NONBLOCK);
@@ -131,4 +131,4 @@ void SetCopyAside(const fs::path& file) {
     }
 }
 
-} // namespace tarvock
+}  // namespace tarvock

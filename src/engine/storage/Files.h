@@ -20,4 +20,4 @@ void SetAside(const std::filesystem::path& file);
 /// Like SetAside, but the file also keeps its own name, so that it is never missing while it is being replaced.
 void SetCopyAside(const std::filesystem::path& file);
 
-} // namespace tarvock
+}  // namespace tarvock

@@ -16,7 +16,7 @@ std::string FirstLineFor(std::string_view body) {
     return fmt::format("{}crc32 {:08x}\n", kFormatAndVersion, Checksum(body));
 }
 
-} // namespace
+}  // namespace
 
 std::uint32_t Checksum(std::string_view bytes) {
     return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
@@ -71,8 +71,15 @@ void KeyValueFile::Sync() {
     hasUnsyncedChanges = false;
 }
 
+void KeyValueFile::Replace(std::string_view bytes) {
+    KeyValues newValues = Decode(bytes);
+    WriteWholeFile(path, bytes);
+    values = std::move(newValues);
+    hasUnsyncedChanges = false;
+}
+
 void KeyValueFile::CreateBackup() const {
     WriteWholeFile(BackupOf(path), Bytes());
 }
 
-} // namespace tarvock
+}  // namespace tarvock

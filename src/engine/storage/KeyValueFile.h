@@ -37,6 +37,8 @@ public:
     /// What Sync would write.
     std::string Bytes() const { return Encode(values); }
     void Sync();
+    /// Makes these bytes the file, on disk and in memory; if it throws, neither has changed.
+    void Replace(std::string_view bytes);
     void CreateBackup() const;
 
 private:
@@ -45,4 +47,4 @@ private:
     bool hasUnsyncedChanges = false;
 };
 
-} // namespace tarvock
+}  // namespace tarvock

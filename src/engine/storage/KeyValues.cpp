@@ -61,7 +61,7 @@ Json FromEntry(const KeyValues::Entry& entry) {
         entry);
 }
 
-} // namespace
+}  // namespace
 
 KeyValues KeyValues::FromJson(std::string_view json) {
     const Json document = Parse(json);
@@ -97,4 +97,4 @@ bool KeyValues::Set(std::string_view key, Entry value) {
     return std::exchange(found->second, value) != value;
 }
 
-} // namespace tarvock
+}  // namespace tarvock

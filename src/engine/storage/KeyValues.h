@@ -78,4 +78,4 @@ private:
     Entries entries;
 };
 
-} // namespace tarvock
+}  // namespace tarvock

@@ -12,7 +12,7 @@ constexpr mode_t kNewFileMode = 0644;
 
 SystemCalls* replacement = nullptr;
 
-} // namespace
+}  // namespace
 
 SystemCalls& SystemCalls::Current() {
     static SystemCalls real;
@@ -51,4 +51,4 @@ int SystemCalls::Link(const char* from, const char* to) {
     return ::link(from, to);
 }
 
-} // namespace tarvock
+}  // namespace tarvock

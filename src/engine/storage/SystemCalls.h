@@ -27,4 +27,4 @@ public:
     virtual int Link(const char* from, const char* to);
 };
 
-} // namespace tarvock
+}  // namespace tarvock

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <filesystem>
-#include <map>
-
 #include "engine/providers/GameServices.h"
 #include "engine/providers/SavedGames.h"
+#include "engine/providers/local/Surroundings.h"
 
 namespace tarvock {
 
@@ -14,28 +12,25 @@ namespace tarvock {
 /// leaves NAME.DEVICE.conflict beside it, for the resolver of whoever opens the saved game next.
 class LocalSavedGames final : public SavedGames {
 public:
-    struct Places {
-        std::filesystem::path cloudFolder;
-        /// Where this device keeps its own copy of the version it last read, wrote or chose.
-        std::filesystem::path cacheFolder;
-    };
-
-    LocalSavedGames(Places where, std::function<std::string()> getDeviceId, const GameServices& services);
+    LocalSavedGames(Surroundings around, const GameServices& account) : around(std::move(around)), account(account) {}
 
     void Open(std::string name, Resolver resolver, Callback done) override;
     void Write(const SavedGame& game, std::string data, Callback done) override;
     void Read(const SavedGame& game, ReadCallback done) override;
 
 private:
-    /// Does the work if the player is signed in, and gives the error, if any.
+    /// Does the work if the player is signed in, and returns the error, if any.
     std::string Attempt(const std::function<void()>& work) const;
     void ResolveConflicts(const std::string& name, const Resolver& resolver) const;
-    std::filesystem::path CurrentVersion(const std::string& name) const;
-    std::filesystem::path KnownVersion(const std::string& name) const;
+    void Store(const std::string& name, std::string_view data) const;
 
-    Places places;
-    std::function<std::string()> deviceId;
-    const GameServices& gameServices;
+    std::filesystem::path CloudFolder() const { return around.userFolder / around.settings.cloudFolder; }
+    std::filesystem::path CurrentVersion(const std::string& name) const { return CloudFolder() / (name + ".save"); }
+    /// This device's copy of the version that it last read, wrote or chose.
+    std::filesystem::path KnownVersion(const std::string& name) const { return around.userFolder / (name + ".known"); }
+
+    Surroundings around;
+    const GameServices& account;
 };
 
-} // namespace tarvock
+}  // namespace tarvock

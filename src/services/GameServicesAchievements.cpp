@@ -1,0 +1,73 @@
+#include <ranges>
+
+#include "core/GameManager.h"
+#include "services/GameServicesManager.h"
+
+namespace tarvock {
+namespace {
+
+using Difficulty = GameManager::GameDifficultyOptions;
+
+/// Earned, with the world's number after its name, when every level of a world passes the test.
+struct WorldAchievement {
+    std::string_view name;
+    bool (*isMetIn)(const GameManager& game, int world, int level);
+};
+
+bool HasEverySecretChest(const GameManager& game, int world, int level) {
+    return game.GetNumTreasureChests(world, level) == game.MaxTreasureChestsInThisLevel;
+}
+
+bool HasEveryChest(const GameManager& game, int world, int level) {
+    const int total = game.GetNumRegularChestsTotal(world, level);
+    return total > 0 && game.GetNumRegularChestsFound(world, level) >= total;
+}
+
+bool IsWonOnUltraHard(const GameManager& game, int world, int level) {
+    return game.GetLevelWonDifficulty(world, level) == Difficulty::UltraHard;
+}
+
+bool IsWonOnHardOrAbove(const GameManager& game, int world, int level) {
+    return game.GetLevelWonDifficulty(world, level) == Difficulty::Hard || IsWonOnUltraHard(game, world, level);
+}
+
+bool HasNoQuestLeft(const GameManager& game, int world, int level) {
+    return !game.HasDarizaridsQuest(world, level) || game.GetDarizaridsQuestCompleted(world, level);
+}
+
+constexpr WorldAchievement kWorldAchievements[] = {
+    {"SecretHunter", HasEverySecretChest}, {"ChestHunter", HasEveryChest},        {"TrueHero", IsWonOnHardOrAbove},
+    {"Demigod", IsWonOnUltraHard},         {"FriendOfDarizarid", HasNoQuestLeft},
+};
+
+}  // namespace
+
+void GameServicesManager::CheckLevelEndAchiements() {
+    const GameManager& game = *GameManager::Me;
+    if (game.CurLevelNumTreasureChestsFound >= game.MaxTreasureChestsInThisLevel) UnlockAchievement("SecretRevealer");
+    if (game.CurLevelNumRegularChestsFound >= game.CurLevelNumRegularChestsTotal) UnlockAchievement("ChestHunter");
+    if (game.CurrentWorldNumber == 1 && game.CurrentLevelNumber == 1) UnlockAchievement("SoItBegins");
+    CheckLevelAndWorldAchievements();
+}
+
+void GameServicesManager::CheckLevelAndWorldAchievements() {
+    StartRoutine(CheckWorlds());
+}
+
+Routine GameServicesManager::CheckWorlds() {
+    for (int world = 1; world <= GameManager::MAX_WORLDS; ++world) {
+        co_await NextFrame();
+        CheckWorld(world);
+    }
+}
+
+void GameServicesManager::CheckWorld(int world) {
+    for (const WorldAchievement& achievement : kWorldAchievements) {
+        const auto isMet = [&](int level) { return achievement.isMetIn(*GameManager::Me, world, level); };
+        if (std::ranges::all_of(std::views::iota(1, GameManager::MAX_LEVELS_PER_WORLD + 1), isMet)) {
+            UnlockAchievement(fmt::format("{}{}", achievement.name, world));
+        }
+    }
+}
+
+}  // namespace tarvock
