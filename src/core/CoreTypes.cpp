@@ -1,7 +1,13 @@
 #include "core/CoreTypes.h"
 
 #include "core/GameManager.h"
+#include "core/LevelInfo.h"
+#include "core/LoadMainScene.h"
 #include "core/SettingsManager.h"
+#include "core/pool/Lifetimes.h"
+#include "core/pool/ObjectPoolManager.h"
+#include "core/pool/ObjectPoolPreloader.h"
+#include "core/pool/TemplateDictionary.h"
 #include "core/save/SaveGameManager.h"
 #include "core/sound/MusicManager.h"
 #include "core/sound/SoundManager.h"
@@ -16,6 +22,26 @@ void AddCoreTypes() {
     Types::Add<SoundManager>("SoundManager");
     Types::Add<MusicManager>("MusicManager");
     Types::Add<SFXAudioSourceEnableDisable>("SFXAudioSourceEnableDisable");
+    Types::Add<LevelInfo>("LevelInfo");
+    Types::Add<WorldAndLevelNumberContainer>("WorldAndLevelNumberContainer");
+    Types::Add<LoadMainScene>("LoadMainScene");
+
+    Types::Add<BuyableSkin>("BuyableSkin");
+    Types::Add<BuyableWeapon>("BuyableWeapon");
+    Types::Add<BuyableAbility>("BuyableAbility");
+    Types::Add<ListSkins>("ListSkins");
+    Types::Add<ListWeapons>("ListWeapons");
+    Types::Add<ListAbilities>("ListAbilities");
+    Types::Add<ItemButton>("ItemButton");
+
+    Types::Add<ObjectPoolManager>("ObjectPoolManager");
+    Types::Add<ObjectPoolPreloader>("ObjectPoolPreloader");
+    Types::Add<PoolKeyInfo>("PoolKeyInfo");
+    Types::Add<TemplateDictionary>("TemplateDictionary");
+    Types::Add<ReturnItemsToPoolAfterRandomWaitTime>("ReturnItemsToPoolAfterRandomWaitTime");
+    Types::Add<DestroyObjectAfterWaitTime>("DestroyObjectAfterWaitTime");
+    Types::Add<DisableOnActive>("DisableOnActive");
+    Types::Add<EnableObjectAfterWaitTime>("EnableObjectAfterWaitTime");
 }
 
 }  // namespace tarvock

@@ -6,6 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/data/Template.h"
 #include "engine/data/Type.h"
+#include "engine/graph/GraphOwner.h"
 #include "services/GameServicesManager.h"
 #include "services/PlatformManager.h"
 
@@ -13,11 +14,39 @@ namespace tarvock {
 namespace {
 
 constexpr float kLargestPhoneInInches = 6.8f;
+constexpr int kFullFrameRate = 60;
+constexpr int kLowFrameRate = 30;
+constexpr float kShortestPause = 0.1f;
+
+Routine PauseAfterDamage(float time) {
+    Time::SetScale(0);
+    co_await RealSeconds(time == 0 ? kShortestPause : time);
+    Time::SetScale(1);
+}
 
 }  // namespace
 
 void GameManager::Describe(Type<GameManager>& type) {
     type.Property("HasStarted", &GameManager::HasStarted);
+    type.Field("GameStatus", &GameManager::GameStatus);
+    type.Field("IsInGameplayMode", &GameManager::IsInGameplayMode);
+    type.Field("TileSize", &GameManager::TileSize);
+    type.Field("MaxApples", &GameManager::MaxApples);
+    type.Field("WeaponList", &GameManager::WeaponList);
+    type.Field("AbilityList", &GameManager::AbilityList);
+    type.Field("SkinList", &GameManager::SkinList);
+    type.Field("NextLevelToLoad", &GameManager::NextLevelToLoad);
+    type.Property("CurrentLevelName", &GameManager::CurrentLevelName);
+    type.Field("LivesPerLevel", &GameManager::LivesPerLevel);
+    type.Field("ApplesCollectedInLevel", &GameManager::ApplesCollectedInLevel);
+    type.Field("CoinsCollectedInLevel", &GameManager::CoinsCollectedInLevel);
+    type.Property("IsGameModeEndless", &GameManager::IsGameModeEndless);
+    type.Property("IsHardOrMoreDifficulty", &GameManager::IsHardOrMoreDifficulty);
+    type.Property("IsBossLevel", &GameManager::IsBossLevel);
+    type.Property("HasLivesRemaining", &GameManager::HasLivesRemaining);
+    type.Operation("SendMainStateEvent", &GameManager::SendMainStateEvent);
+    type.Operation("PauseGameForTime", &GameManager::PauseGameForTime);
+    type.Operation("SetWorldLevelNumberAndName", &GameManager::SetWorldLevelNumberAndName);
     DescribeSavedValues(type);
 }
 
@@ -27,13 +56,15 @@ void GameManager::OnCreate() {
         return Owner().Destroy();
     }
     Me = this;
+    Time::SetFrameRate(kFullFrameRate);
+    mainStateGraph = GetComponent<GraphOwner>();
     Use<Resources>().LoadAsync<Template>("SoundManager", this, [this](auto loaded) { OnSoundManagerLoaded(loaded); });
 }
 
 void GameManager::OnSoundManagerLoaded(const Asset<Template>& loaded) {
     if (!loaded) return;
     if (soundManager) return LogError("Something is loading sound manager twice!");
-    soundManager = loaded->Instantiate();
+    soundManager = loaded->Instantiate({.parent = &Owner()});
 }
 
 Routine GameManager::StartUp() {
@@ -43,12 +74,31 @@ Routine GameManager::StartUp() {
     if (!saves) LogError("SaveGameManager is null");
     co_await NextFrame();
     if (GameServicesManager::Me && !PlatformManager::Me->IsFreeAmazonVersion) GameServicesManager::Me->Initialize();
+    SetGraphicsQualitySettings();
+    if (const std::string& level = Engine::Get().Options().level; !level.empty()) ChooseLevel(level);
     hasStarted = true;
+}
+
+void GameManager::OnFrame() {
+    SwitchObjectsByDistance();
 }
 
 bool GameManager::IsTabletDevice() {
     const Device& device = Engine::Get().GetDevice();
     return device.IsMobile() && device.screenSize.Length() / device.dotsPerInch > kLargestPhoneInInches;
+}
+
+LayerMask GameManager::GetGroundLayerMask() {
+    static const LayerMask groundLayerMask = LayerMask::Named({"Solid", "OneWay"});
+    return groundLayerMask;
+}
+
+void GameManager::SetGraphicsQualitySettings() const {
+    Time::SetFrameRate(GraphicsQuality() == kLowQuality ? kLowFrameRate : kFullFrameRate);
+}
+
+void GameManager::SendMainStateEvent(std::string_view eventName) const {
+    if (mainStateGraph) mainStateGraph->SendEvent(eventName);
 }
 
 void GameManager::PlaySound(std::string_view key, bool important) const {
@@ -63,6 +113,10 @@ void GameManager::ShowGlobalMessage(std::string_view text, std::string_view debu
     if (SettingsManager::Me && SettingsManager::Me->DebugMessagesOn && !IsBlank(debugModeText)) text = debugModeText;
     if (IsBlank(text)) return;
     LogInfo("Message: {}", text);
+}
+
+void GameManager::PauseGameForTime(float time) {
+    RestartRoutine(pauseRoutine, PauseAfterDamage(time));
 }
 
 }  // namespace tarvock

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "core/GameMode.h"
+#include "core/items/Catalogue.h"
 #include "core/save/SavedItems.h"
 #include "core/save/SavedOptions.h"
 #include "core/save/SavedProgress.h"
@@ -10,19 +12,36 @@
 
 namespace tarvock {
 
+class GraphOwner;
+class LevelInfo;
 class Template;
 
-/// The one object that runs the game's flow. Its bases are the values that outlive the application.
+/// The one object that runs the game's flow: it loads and unloads levels, keeps their lives and counts, and places the
+/// camera. Its bases are the values that outlive the application. Each heading below has a source file of its own.
 class GameManager final : public Component, public SavedProgress, public SavedItems, public SavedOptions {
 public:
+    enum class GamePlayStatus { NotInGamePlay, Started, Ended };
+
     static inline Ref<GameManager> Me;
 
-    int MaxTreasureChestsInThisLevel = 2;
+    GamePlayStatus GameStatus = GamePlayStatus::NotInGamePlay;
+    /// True while a level is being played, paused or not; false from a death or the level's end.
+    bool IsInGameplayMode = false;
+    tarvock::GameMode GameMode;
+    Vec2 TileSize{16, 16};
+    int MaxApples = 30;
 
     static void Describe(Type<GameManager>& type);
 
+    // Start-up, and the services that everything uses.
+
     bool HasStarted() const { return hasStarted; }
     static bool IsTabletDevice();
+    /// "Solid" and "OneWay".
+    static LayerMask GetGroundLayerMask();
+    void SetGraphicsQualitySettings() const;
+
+    void SendMainStateEvent(std::string_view eventName) const;
 
     /// Dropped until the sound manager has been loaded.
     void PlaySound(std::string_view key, bool important = false) const;
@@ -32,19 +51,142 @@ public:
     static void ShowGlobalMessage(std::string_view text, std::string_view debugModeText = {});
     static void ShowDebugMessage(std::string_view text) { ShowGlobalMessage({}, text); }
 
+    /// Holds the game still for that many real seconds.
+    void PauseGameForTime(float time);
+
+    // Saved values.
+
+    Asset<ListWeapons> WeaponList;
+    Asset<ListAbilities> AbilityList;
+    Asset<ListSkins> SkinList;
+
     /// Counts the launch, and gives a new save its first values.
     void Load();
+    int GetNumWeaponsBought() const;
+    int GetNumAbilitiesBought() const;
+    /// Some weapon or ability has been unlocked and not yet bought.
+    bool IsNewItemAvailableToBuyInShop() const;
+
+    // Loading.
+
+    std::string NextLevelToLoad;
+    std::string CurrentLevelName;
+
+    static std::string GetLevelName(int worldNumber, int levelNumber);
+    void SetWorldLevelNumberAndName(int worldNumber, int levelNumber);
+    void SetWorldNumber(int worldNumber) { CurrentWorldNumber = worldNumber; }
+    void SetLevelName(const std::string& levelName) { NextLevelToLoad = levelName; }
+    /// For developers. A name that is no story level's plays as the first world's second level, an ordinary one.
+    void ChooseLevel(const std::string& levelName);
+
+    /// Loads `NextLevelToLoad` and the player, both switched off. The main flow hears how it went.
+    void LoadLevel();
+    /// Plays a level that was generated, not loaded.
+    void OnRandomLevelLoaded(SceneObject& level);
+    Ref<SceneObject> CurrentLevel() const { return curLevelObject; }
+    void SetCurrentLevel(SceneObject& level);
+    void InitializePostLevelLoaded();
+    /// Switches the level and the player on.
+    void GameStarted();
+    /// Ends any loading, and destroys the level together with every other object outside the main scene's own tree.
+    void Unload();
+    void DestroyLevel();
+
+    // Player.
+
+    /// Where the player appears; checkpoints move it.
+    Ref<SceneObject> LevelSpawnPoint;
+
+    bool IsPlayerLoaded() const { return playerObject != nullptr; }
+    void LoadPlayer();
+    void UnloadPlayer();
+    void RespawnPlayer();
+    void PlayerRespawnStateEntered();
+    void PlayerDead() const { SendMainStateEvent("Event.Player.Died"); }
+    /// Either the player hears, or the camera.
+
+    // Lives.
+
+    int LivesPerLevel = 3;
+
+    bool IsDifficulty(GameDifficultyOptions difficulty) const { return GameDifficulty() == difficulty; }
+    bool IsHardOrMoreDifficulty() const;
+    bool IsGameModeStory() const { return GameMode.CurrentGameMode == tarvock::GameMode::GameModes::Story; }
+    bool IsGameModeEndless() const { return !IsGameModeStory(); }
+    void ResetLivesPerLevel();
+    void DecrementLivesPerLevel();
+    bool HasLivesRemaining() const;
+    void ResetNumTimesDeadInLevel() { NumTimesDeadThisLevel = 0; }
+    int GetNumTimesDeadThisLevel() const { return NumTimesDeadThisLevel; }
+    int GetNumTimesDeadThisSession() const { return NumTimesDeadThisSession; }
+
+    // Results.
+
+    int ApplesCollectedInLevel = 0;
+    int CoinsCollectedInLevel = 0;
+    int BonusCoinsCollectedInLevel = 0;
+    int MaxTreasureChestsInThisLevel = 2;
+
+    void ResetCoinsApplesAndTreasureChestCount();
+    void IncrementRegularChestInitialCount() { ++CurLevelNumRegularChestsTotal; }
+    void IncrementRegularChestFoundCount();
+    void IncrementTreasureChestFoundCount();
+
+    bool IsBossLevel() const;
+    void SendBossLevelEndedEvent() const { SendMainStateEvent("Event.Boss.Level.Ended"); }
+
+    void LevelEndedWon();
+    void LevelEndedEndlessMode();
+    void SendLevelEndedEvent() const { SendMainStateEvent("Event.Level.Ended"); }
 
 private:
+    using Objects = std::vector<Ref<SceneObject>>;
+
     static void DescribeSavedValues(Type<GameManager>& type);
 
     void OnCreate() override;
     void OnStart() override { StartRoutine(StartUp()); }
+    void OnFrame() override;
     Routine StartUp();
     void OnSoundManagerLoaded(const Asset<Template>& loaded);
 
+    Routine LoadLevelRoutine();
+    void ResetChestCounts();
+    Routine LoadPlayerRoutine();
+    void PlayerLoaded() const { SendMainStateEvent("Event.Player.Loaded"); }
+    void CountEndlessLevel();
+    void StoreLevelRecords();
+    Ref<LevelInfo> CurrentLevelInfo() const;
+
+    // Flattening: the level's objects are taken out of their groups, and far ones are switched off.
+
+    void FlattenLevel();
+    void AddChildObjectsToList(std::string_view groupName);
+    void DestroyAllObjectsFromFlattenedList();
+    void SwitchObjectsByDistance();
+    void ObjectVisibilityOptimization(const Objects& objects) const;
+
     bool hasStarted = false;
     Ref<SceneObject> soundManager;
+    Ref<GraphOwner> mainStateGraph;
+    RoutineHandle pauseRoutine;
+
+    RoutineHandle levelLoadRequest;
+    RoutineHandle playerLoadRequest;
+    std::string cachedTemplateLevelName;
+    Asset<Template> cachedLevelTemplate;
+    Asset<Template> cachedPlayerTemplate;
+    Ref<SceneObject> curLevelObject;
+    Ref<SceneObject> playerObject;
+
+    int NumTimesDeadThisLevel = 0;
+    int NumTimesDeadThisSession = 0;
+
+    Objects listOfObjectsToCleanUpOnUnload;
+    Objects listOfEnemies;
+    Objects listOfObstacles;
+    double nextEnemyVisibilityCheckTime = 0;
+    double nextObstacleVisibilityCheckTime = 0;
 };
 
 }  // namespace tarvock

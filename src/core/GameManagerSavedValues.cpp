@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "core/GameManager.h"
+#include "engine/base/Strings.h"
 #include "engine/data/Type.h"
 #include "services/PlatformManager.h"
 
@@ -9,6 +10,18 @@ namespace {
 
 constexpr int kFirstTestCode = 100;
 constexpr int kFirstCoinsInPaidEdition = 2000;
+
+template <class Item>
+int CountBought(const SavedItems& saved, const std::vector<Asset<Item>>& items) {
+    return std::ranges::count_if(items, [&](const auto& item) { return saved.IsItemBought(item->ItemId); });
+}
+
+template <class Item>
+bool AnyAwaitsPurchase(const SavedItems& saved, const std::vector<Asset<Item>>& items) {
+    return std::ranges::any_of(items, [&](const auto& item) {
+        return !IsBlank(item->ItemId) && saved.IsItemUnlocked(item->ItemId) && !saved.IsItemBought(item->ItemId);
+    });
+}
 
 }  // namespace
 
@@ -46,6 +59,19 @@ void GameManager::Load() {
     }
     SetNumCoins(PlatformManager::Me && PlatformManager::Me->IsPaidEdition ? kFirstCoinsInPaidEdition : MIN_COINS);
     SetNumApples(MIN_APPLES);
+}
+
+int GameManager::GetNumWeaponsBought() const {
+    return WeaponList ? CountBought(*this, WeaponList->Weapons) : 0;
+}
+
+int GameManager::GetNumAbilitiesBought() const {
+    return AbilityList ? CountBought(*this, AbilityList->Abilities) : 0;
+}
+
+bool GameManager::IsNewItemAvailableToBuyInShop() const {
+    return (WeaponList && AnyAwaitsPurchase(*this, WeaponList->Weapons)) ||
+           (AbilityList && AnyAwaitsPurchase(*this, AbilityList->Abilities));
 }
 
 }  // namespace tarvock

@@ -13,6 +13,7 @@ Driver::Driver(std::vector<std::string> arguments, std::ostream& output)
     AddGameTypes();
     AddCheckLines(*this);
     AddSceneLines(*this);
+    AddGameLines(*this);
     AddServiceLines(*this);
 }
 
@@ -59,6 +60,7 @@ void Driver::Launch() {
 
     engine.emplace(std::move(line.engine));
     RunFrames(1);
+    if (!RunUntil(HasStartedUp)) throw ScriptError("the game did not start up");
 }
 
 void Driver::Quit() {

@@ -65,9 +65,13 @@ private:
 /// The object at a path; throws if there is none.
 SceneObject& ObjectAt(const std::string& path);
 
+/// The scene is there, and its game manager, if it has one, is ready.
+bool HasStartedUp();
+
 /// The lines and probes, by topic.
 void AddCheckLines(Driver& driver);
 void AddSceneLines(Driver& driver);
+void AddGameLines(Driver& driver);
 void AddServiceLines(Driver& driver);
 
 }  // namespace tarvock
