@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/GameTypes.h"
 #include "engine/base/Log.h"
+#include "engine/sdl/Window.h"
 
 int main(int argc, char** argv) {
     using namespace tarvock;
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
         OpenLogFile(line.engine.userFolder / "log.txt");
         AddGameTypes();
         Engine engine(line.engine);
+        Window("Tarvock", "Art/UI/AppIcon").Run();
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "tarvock: {}\n", error.what());

@@ -1,6 +1,7 @@
 #include "core/CoreTypes.h"
 
 #include "core/GameManager.h"
+#include "core/InputManager.h"
 #include "core/LevelInfo.h"
 #include "core/LoadMainScene.h"
 #include "core/SettingsManager.h"
@@ -17,6 +18,7 @@ namespace tarvock {
 
 void AddCoreTypes() {
     Types::Add<GameManager>("GameManager");
+    Types::Add<InputManager>("InputManager");
     Types::Add<SettingsManager>("SettingsManager");
     Types::Add<SaveGameManager>("SaveGameManager");
     Types::Add<SoundManager>("SoundManager");

@@ -1,8 +1,11 @@
 #include "engine/EngineTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Type.h"
 #include "engine/graph/GraphTypes.h"
+#include "engine/graphics/GraphicsTypes.h"
+#include "engine/input/Bindings.h"
 #include "engine/physics/Colliders.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/providers/ProviderTypes.h"
@@ -24,7 +27,11 @@ void AddEngineTypes() {
     Types::Add<AudioSource>("AudioSource");
     Types::Add<AudioListener>("AudioListener");
 
+    Types::AddFolder<Bindings>("Input/");
+
+    AddAnimationTypes();
     AddGraphTypes();
+    AddGraphicsTypes();
     AddProviderTypes();
 }
 

@@ -53,6 +53,7 @@ private:
 void Until(Driver& driver, Words& words) {
     const Condition condition(driver, words);
     const int patience = words.TakeIf("within") ? words.TakeInt() : Driver::kDefaultPatience;
+    HoldKeys({});
     driver.RunUntil([&] { return condition.HoldsYet(); }, patience);
     condition.Require();
 }

@@ -12,7 +12,9 @@ Driver::Driver(std::vector<std::string> arguments, std::ostream& output)
       }) {
     AddGameTypes();
     AddCheckLines(*this);
+    AddInputLines(*this);
     AddSceneLines(*this);
+    AddScreenLines(*this);
     AddGameLines(*this);
     AddServiceLines(*this);
 }

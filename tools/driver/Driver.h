@@ -6,6 +6,7 @@
 #include "driver/TemporaryFolder.h"
 #include "driver/Words.h"
 #include "engine/data/Value.h"
+#include "engine/input/Key.h"
 
 namespace tarvock {
 
@@ -68,9 +69,14 @@ SceneObject& ObjectAt(const std::string& path);
 /// The scene is there, and its game manager, if it has one, is ready.
 bool HasStartedUp();
 
+/// From the next frame on, exactly these keys are down.
+void HoldKeys(const std::vector<Key>& keys);
+
 /// The lines and probes, by topic.
 void AddCheckLines(Driver& driver);
+void AddInputLines(Driver& driver);
 void AddSceneLines(Driver& driver);
+void AddScreenLines(Driver& driver);
 void AddGameLines(Driver& driver);
 void AddServiceLines(Driver& driver);
 

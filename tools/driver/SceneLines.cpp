@@ -57,7 +57,6 @@ void Spawn(Driver&, Words& words) {
 }  // namespace
 
 void AddSceneLines(Driver& driver) {
-    driver.AddLine("frames", [](Driver& self, Words& words) { self.RunFrames(words.TakeInt()); });
     driver.AddLine("call", CallOperation);
     driver.AddLine("spawn", Spawn);
     driver.AddProbe("field", FieldProbe);

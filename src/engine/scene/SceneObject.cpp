@@ -10,11 +10,6 @@ float SafeDivide(float value, float divisor) {
     return divisor == 0 ? 0 : value / divisor;
 }
 
-Transform Combine(const Transform& outer, const Transform& inner) {
-    return {outer.Apply(inner.position), outer.scale * inner.scale,
-            outer.rotation + inner.rotation * outer.Handedness()};
-}
-
 /// The transform that, inside `outer`, comes out as `world`.
 Transform Within(const Transform& outer, const Transform& world) {
     return {outer.Undo(world.position),
@@ -23,6 +18,11 @@ Transform Within(const Transform& outer, const Transform& world) {
 }
 
 }  // namespace
+
+Transform Combine(const Transform& outer, const Transform& inner) {
+    return {outer.Apply(inner.position), outer.scale * inner.scale,
+            outer.rotation + inner.rotation * outer.Handedness()};
+}
 
 Vec2 Transform::Undo(Vec2 point) const {
     const Vec2 scaled = (point - position).Rotated(-rotation);

@@ -31,6 +31,9 @@ struct Transform {
     bool operator==(const Transform&) const = default;
 };
 
+/// Where `inner`, given in the space of `outer`, comes out.
+Transform Combine(const Transform& outer, const Transform& inner);
+
 /// A named node of the scene's tree, with a place in the world and the components that give it behaviour.
 class SceneObject final : public Object {
 public:

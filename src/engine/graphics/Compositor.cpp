@@ -1,0 +1,75 @@
+#include "engine/graphics/Compositor.h"
+
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/DebugLines.h"
+#include "engine/graphics/Screen.h"
+#include "engine/scene/Roster.h"
+
+namespace tarvock {
+namespace {
+
+void DrawBars(const PixelRows& window, const Area& viewport) {
+    for (int y = 0; y < window.height; ++y) {
+        const std::span<Pixel> row = window.Row(y);
+        const bool isShown = y >= viewport.y && y < viewport.Bottom();
+        std::ranges::fill(row.first(isShown ? viewport.x : window.width), kBlackPixel);
+        std::ranges::fill(row.subspan(viewport.Right()), kBlackPixel);
+    }
+}
+
+void Clear(Picture& picture, Vec2 size, Pixel pixel) {
+    picture.Reset(RoundToInt(size.x), RoundToInt(size.y), pixel);
+}
+
+}  // namespace
+
+void Compositor::Draw(const PixelRows& window) {
+    const Area viewport = Screen::Viewport(window.width, window.height);
+    DrawBars(window, viewport);
+
+    if (const Ref<Camera> camera = Camera::Main()) {
+        DrawWorld(camera->View(), world);
+    } else {
+        Clear(world, {1, 1}, kBlackPixel);
+    }
+    worldEnlarger.Copy(world, window.Part(viewport));
+
+    Clear(canvas, Screen::CanvasSize(), kClearPixel);
+    DrawStage(Stage::Screen, Painter(canvas));
+    canvasEnlarger.Overlay(canvas, window.Part(viewport));
+}
+
+Picture Compositor::CaptureScreen() {
+    const Vec2 size = Engine::Get().GetDevice().screenSize;
+    const Area viewport = Screen::Viewport(RoundToInt(size.x), RoundToInt(size.y));
+    Picture picture(viewport.width, viewport.height);
+    Draw(picture.Rows());
+    return picture;
+}
+
+Picture Compositor::CaptureWorld(const Rect& bounds) {
+    Picture picture;
+    DrawWorld(bounds, picture);
+    return picture;
+}
+
+void Compositor::DrawWorld(const Rect& bounds, Picture& target) {
+    const Ref<Camera> camera = Camera::Main();
+    Clear(target, bounds.Size(), ToPixel(camera ? camera->background.WithAlpha(1) : kBlack));
+    const Painter painter(target, bounds.min);
+    DrawStage(Stage::World, painter);
+    Use<DebugLines>().Draw(painter);
+}
+
+void Compositor::DrawStage(Stage stage, const Painter& painter) {
+    // A pixel's margin, for what is rounded into view.
+    const Rect view = painter.View().Grown(1);
+    inView.clear();
+    std::ranges::copy_if(Roster<Renderer>::All(), std::back_inserter(inView), [&](const Renderer* renderer) {
+        return renderer->stage == stage && renderer->color.a > 0 && renderer->Bounds().Overlaps(view);
+    });
+    std::ranges::sort(inView, [](const Renderer* a, const Renderer* b) { return a->IsBehind(*b); });
+    for (Renderer* renderer : inView) renderer->Guarded([&] { renderer->Draw(painter, renderer->Owner().World()); });
+}
+
+}  // namespace tarvock

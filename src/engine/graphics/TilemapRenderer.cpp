@@ -1,0 +1,74 @@
+#include "engine/graphics/TilemapRenderer.h"
+
+#include "engine/data/Type.h"
+
+namespace tarvock {
+namespace {
+
+/// What is scattered on a tile, and the ring of joined tiles, reach no further than this.
+constexpr float kReach = 2 * TileGrid::kTileSize;
+constexpr float kEndlessReach = 1e6f;
+
+}  // namespace
+
+void TilemapRenderer::Describe(Type<TilemapRenderer>& type) {
+    type.Base<Renderer>();
+    type.Field("tileset", &TilemapRenderer::tileset);
+    type.Field("endless", &TilemapRenderer::endless);
+    type.Field("joins", &TilemapRenderer::joins);
+}
+
+Rect TilemapRenderer::Bounds() const {
+    return grid ? grid->Bounds().Grown(endless ? kEndlessReach : kReach) : Rect{};
+}
+
+void TilemapRenderer::OnCreate() {
+    grid = GetComponent<TileGrid>();
+    if (!grid) throw std::runtime_error("there is no TileGrid to draw");
+}
+
+void TilemapRenderer::Paint(const Painter& painter, const Transform&) {
+    if (!tileset || !grid) return;
+    const Rect view = painter.View().Grown(kReach);
+    const Cell first = grid->CellAt(view.min);
+    const Cell last = grid->CellAt(view.max);
+    inView.clear();
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) {
+            const Rect cell = grid->CellBounds({x, y});
+            if (const auto open = LookAt(cell.Centre())) inView.push_back({cell, *open});
+        }
+    }
+    const Ink ink = CurrentInk();
+    for (const Tile& tile : inView) tileset->DrawTile(painter, tile.cell, tile.open, ink);
+    for (const Tile& tile : inView) tileset->DrawScatter(painter, tile.cell, tile.open, ink);
+}
+
+bool TilemapRenderer::HasTileAt(Vec2 point) const {
+    if (!grid) return false;
+    Cell cell = grid->CellAt(point);
+    if (endless) {
+        cell.x = std::max(grid->Begin().x, std::min(cell.x, grid->End().x - 1));
+        cell.y = std::max(grid->Begin().y, std::min(cell.y, grid->End().y - 1));
+    }
+    return grid->HasTile(cell);
+}
+
+std::optional<Tileset::Neighbours> TilemapRenderer::LookAt(Vec2 point) const {
+    const auto isJoined = [this](Vec2 at) { return joins && joins->HasTileAt(at); };
+    bool touchesOwn = HasTileAt(point);
+    if (!touchesOwn && !isJoined(point)) return std::nullopt;
+
+    Tileset::Neighbours open = 0;
+    for (std::size_t index = 0; index < Tileset::kNeighbours.size(); ++index) {
+        const Vec2 neighbour = point + Tileset::kNeighbours[index] * TileGrid::kTileSize;
+        if (HasTileAt(neighbour)) {
+            touchesOwn = true;
+        } else if (!isJoined(neighbour)) {
+            open |= 1U << index;
+        }
+    }
+    return touchesOwn ? std::optional(open) : std::nullopt;
+}
+
+}  // namespace tarvock

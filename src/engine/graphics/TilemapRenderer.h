@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Tileset.h"
+#include "engine/scene/TileGrid.h"
+
+namespace tarvock {
+
+/// Draws the `TileGrid` of its object. Only the cells in view are visited.
+class TilemapRenderer final : public Renderer {
+public:
+    Asset<Tileset> tileset;
+    /// The outermost cells go on for ever, so that the edge of a level shows no rim and no void.
+    bool endless = false;
+    /// Another tilemap that this one melts into: its tiles count as neighbours, and those that touch this one's are
+    /// drawn too. A back wall thus reaches behind the ground, and a secret's cover hides the edges round it.
+    Ref<TilemapRenderer> joins;
+
+    static void Describe(Type<TilemapRenderer>& type);
+    Rect Bounds() const override;
+
+private:
+    struct Tile {
+        Rect cell;
+        Tileset::Neighbours open;
+    };
+
+    void OnCreate() override;
+    void Paint(const Painter& painter, const Transform& place) override;
+    bool HasTileAt(Vec2 point) const;
+    /// The open neighbours of the tile at a point; nothing if no tile is drawn there.
+    std::optional<Tileset::Neighbours> LookAt(Vec2 point) const;
+
+    Ref<TileGrid> grid;
+    std::vector<Tile> inView;
+};
+
+}  // namespace tarvock
