@@ -64,6 +64,7 @@ public:
     void Load();
     int GetNumWeaponsBought() const;
     int GetNumAbilitiesBought() const;
+    int GetNumSkinsBought() const;
     /// Some weapon or ability has been unlocked and not yet bought.
     bool IsNewItemAvailableToBuyInShop() const;
 

@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "engine/base/Strings.h"
 #include "engine/data/Type.h"
+#include "services/GameServicesManager.h"
 #include "services/PlatformManager.h"
 
 namespace tarvock {
@@ -13,7 +14,7 @@ constexpr int kFirstCoinsInPaidEdition = 2000;
 
 template <class Item>
 int CountBought(const SavedItems& saved, const std::vector<Asset<Item>>& items) {
-    return std::ranges::count_if(items, [&](const auto& item) { return saved.IsItemBought(item->ItemId); });
+    return GameServicesManager::GetNumItemsBought(items, [&](std::string_view id) { return saved.IsItemBought(id); });
 }
 
 template <class Item>
@@ -67,6 +68,10 @@ int GameManager::GetNumWeaponsBought() const {
 
 int GameManager::GetNumAbilitiesBought() const {
     return AbilityList ? CountBought(*this, AbilityList->Abilities) : 0;
+}
+
+int GameManager::GetNumSkinsBought() const {
+    return SkinList ? CountBought(*this, SkinList->Skins) : 0;
 }
 
 bool GameManager::IsNewItemAvailableToBuyInShop() const {

@@ -40,6 +40,25 @@ constexpr WorldAchievement kWorldAchievements[] = {
     {"Demigod", IsWonOnUltraHard},         {"FriendOfDarizarid", HasNoQuestLeft},
 };
 
+constexpr double kShopCheckDelay = 0.5;
+
+/// Earned by owning that many items of a kind.
+struct Collection {
+    std::string_view name;
+    int size;
+};
+
+constexpr Collection kWeaponCollections[] = {
+    {"WeaponCollector1", 3}, {"WeaponCollector2", 5}, {"WeaponCollector3", 10}};
+constexpr Collection kAbilityCollections[] = {{"AbilityCollector1", 3}, {"AbilityCollector2", 5}};
+constexpr Collection kSkinCollections[] = {{"ArmorCollector", 3}};
+
+void UnlockCollections(std::span<const Collection> collections, int owned) {
+    for (const Collection& collection : collections) {
+        if (owned >= collection.size) GameServicesManager::Me->UnlockAchievement(collection.name);
+    }
+}
+
 }  // namespace
 
 void GameServicesManager::CheckLevelEndAchiements() {
@@ -68,6 +87,19 @@ void GameServicesManager::CheckWorld(int world) {
             UnlockAchievement(fmt::format("{}{}", achievement.name, world));
         }
     }
+}
+
+void GameServicesManager::CheckShopAchievements() {
+    StartRoutine(CheckCollections());
+}
+
+Routine GameServicesManager::CheckCollections() {
+    co_await Seconds(kShopCheckDelay);
+    UnlockCollections(kWeaponCollections, GameManager::Me->GetNumWeaponsBought());
+    co_await NextFrame();
+    UnlockCollections(kAbilityCollections, GameManager::Me->GetNumAbilitiesBought());
+    co_await NextFrame();
+    UnlockCollections(kSkinCollections, GameManager::Me->GetNumSkinsBought());
 }
 
 }  // namespace tarvock

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,13 @@ public:
     /// After a won story level, once its records are stored.
     void CheckLevelEndAchiements();
     void CheckLevelAndWorldAchievements();
+    void CheckShopAchievements();
+
+    /// How many items of a catalogue list pass a test on their id.
+    template <class Items, class Test>
+    static int GetNumItemsBought(const Items& items, const Test& isItemBought) {
+        return static_cast<int>(std::ranges::count_if(items, [&](auto& item) { return isItemBought(item->ItemId); }));
+    }
 
     /// Uploads the bytes of the save file, if the player is signed in.
     void SaveGame(std::string saveFileBytes);
@@ -53,6 +61,7 @@ private:
 
     Routine CheckWorlds();
     void CheckWorld(int world);
+    Routine CheckCollections();
 
     using Opened = void (GameServicesManager::*)(const SavedGame&);
     void OpenSavedGame(Opened opened, std::function<void(const std::string& error)> failed);

@@ -5,6 +5,20 @@
 #include "engine/storage/Files.h"
 
 namespace tarvock {
+namespace {
+
+template <class List, class Item>
+Asset<List> NumberedItems(std::vector<Asset<Item>> List::*items) {
+    const auto list = std::make_shared<List>();
+    for (int number = 0; number < 10; ++number) {
+        const auto item = std::make_shared<Item>();
+        item->ItemId = fmt::format("{}.{}", item->GetItemType(), number);
+        (*list.*items).push_back(item);
+    }
+    return list;
+}
+
+}  // namespace
 
 void ServicesTest::Launch() {
     Restart();
@@ -21,6 +35,12 @@ children:
 void ServicesTest::UseFreeEditionOnAPhone() {
     options.edition = "free";
     options.device = {Platform::Android, {2340, 1080}, 420, 4096};
+}
+
+void ServicesTest::UseNumberedItems() {
+    Game().WeaponList = NumberedItems(&ListWeapons::Weapons);
+    Game().AbilityList = NumberedItems(&ListAbilities::Abilities);
+    Game().SkinList = NumberedItems(&ListSkins::Skins);
 }
 
 void ServicesTest::SetProviderSettings(const std::string& yaml) const {

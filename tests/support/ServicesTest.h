@@ -15,6 +15,8 @@ protected:
     void Launch();
     /// Makes the next launch that of the free edition on a phone.
     void UseFreeEditionOnAPhone();
+    /// Gives the game a catalogue of "Weapon.0" to "Weapon.9", and as many abilities and skins.
+    static void UseNumberedItems();
     /// The two files of the user folder that the next launch reads its settings from.
     void SetProviderSettings(const std::string& yaml) const;
     void SetRemoteSettings(const std::string& json) const;

@@ -3,6 +3,7 @@
 #include "core/save/SaveGameManager.h"
 #include "core/save/SaveKeys.h"
 #include "engine/storage/Files.h"
+#include "services/GameServicesManager.h"
 
 namespace tarvock {
 namespace {
@@ -11,6 +12,9 @@ namespace {
 struct Progress {
     int world = 0;
     int level = 0;
+    int weapons = 0;
+    int abilities = 0;
+    int skins = 0;
     int coins = 0;
     Ticks savedAt = 0;
 
@@ -18,9 +22,17 @@ struct Progress {
 };
 
 Progress ProgressOf(const KeyValues& save) {
+    const GameManager& game = *GameManager::Me;
+    const auto countBought = [&](const auto& items) {
+        const auto isBought = [&](std::string_view id) { return save.Get<bool>(keys::Bought(id)); };
+        return GameServicesManager::GetNumItemsBought(items, isBought);
+    };
     const int world = save.Get<int>(keys::kMaxWorld);
     return {.world = world,
             .level = save.Get<int>(keys::MaxLevel(world)),
+            .weapons = game.WeaponList ? countBought(game.WeaponList->Weapons) : 0,
+            .abilities = game.AbilityList ? countBought(game.AbilityList->Abilities) : 0,
+            .skins = game.SkinList ? countBought(game.SkinList->Skins) : 0,
             .coins = save.Get<int>(keys::kCoins),
             .savedAt = save.Get<Ticks>(SaveGameManager::SAVE_GAME_TIME)};
 }

@@ -102,6 +102,9 @@ TEST_F(SaveFileTest, WithTheBackupDamagedTooTheGameStartsAfresh) {
 }
 
 TEST_F(SaveFileTest, TheFirstDifferenceDecidesWhichCopyHasMoreProgress) {
+    UseNumberedItems();
+    Game().BuyItem("Ability.1");
+    Game().BuyItem("Skin.1");
     Saves().RestoreSaveFile(SaveWith(R"({"Max.World": 2, "Max.Level.2": 5, "Player.Coins": 100, "SGM.Savetime": 50})"));
     const std::pair<const char*, bool> copies[] = {
         {R"({})", false},
@@ -109,6 +112,10 @@ TEST_F(SaveFileTest, TheFirstDifferenceDecidesWhichCopyHasMoreProgress) {
         {R"({"Max.World": 1, "Max.Level.1": 10, "Player.Coins": 999})", false},
         {R"({"Max.Level.2": 6, "Player.Coins": 0})", true},
         {R"({"Max.Level.2": 4, "Player.Coins": 999})", false},
+        {R"({"Item.Bought.Weapon.1": true, "Item.Bought.Ability.1": false})", true},
+        {R"({"Item.Bought.Ability.1": false, "Item.Bought.Skin.2": true})", false},
+        {R"({"Item.Bought.Skin.2": true, "Player.Coins": 0})", true},
+        {R"({"Item.Bought.Weapon.NotInTheCatalogue": true})", false},
         {R"({"Player.Coins": 101, "SGM.Savetime": 1})", true},
         {R"({"Player.Coins": 99, "SGM.Savetime": 99})", false},
         {R"({"SGM.Savetime": 51})", true},
