@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "actors/ActorTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/Layer.h"
@@ -17,6 +18,7 @@ void AddGameTypes() {
     Layer::Define({"Solid", "OneWay", "Ladder", "Hazard", "Pickup", "Projectile", "Zone"});
     AddEngineTypes();
     AddCoreTypes();
+    AddActorTypes();
     AddServiceTypes();
 }
 

@@ -45,6 +45,8 @@ void GameManager::Describe(Type<GameManager>& type) {
     type.Property("IsBossLevel", &GameManager::IsBossLevel);
     type.Property("HasLivesRemaining", &GameManager::HasLivesRemaining);
     type.Operation("SendMainStateEvent", &GameManager::SendMainStateEvent);
+    type.Operation("PlaySound",
+                   static_cast<void (GameManager::*)(std::string_view, bool) const>(&GameManager::PlaySound));
     type.Operation("PauseGameForTime", &GameManager::PauseGameForTime);
     type.Operation("SetWorldLevelNumberAndName", &GameManager::SetWorldLevelNumberAndName);
     DescribeSavedValues(type);

@@ -50,6 +50,10 @@ bool InputManager::GetJump() const {
     return Use<Input>().IsHeld("Jump");
 }
 
+bool InputManager::GetItemDown() const {
+    return Use<Input>().WasPressed("Item");
+}
+
 void InputManager::EnableDisableMaps(bool isUI) {
     Use<Input>().SelectCategory(isUI ? kMenuCategory : kGameplayCategory);
 }

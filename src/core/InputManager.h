@@ -20,6 +20,7 @@ public:
     bool GetDashDown() const;
     bool GetJumpDown() const;
     bool GetJump() const;
+    bool GetItemDown() const;
 
     /// Lets either the menus' actions respond, or those of play.
     void EnableDisableMaps(bool isUI);

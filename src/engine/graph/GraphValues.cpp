@@ -1,6 +1,7 @@
 #include "engine/data/EventList.h"
 #include "engine/data/Type.h"
 #include "engine/graph/GraphBuilder.h"
+#include "engine/scene/Scene.h"
 
 namespace tarvock {
 namespace {
@@ -22,13 +23,14 @@ Maker<Source> Constant(Value value) {
     return [=](Instance) { return [=] { return value; }; };
 }
 
-/// The object at a path below the graph's own, or below the nearest ancestor that has one.
+/// The object at a path below the graph's own, below the nearest ancestor that has one, or anywhere in the scene.
 Maker<Source> ObjectAt(const DataNode& path) {
     return [=](Instance instance) {
         Ref<SceneObject> found = path.Text() == ".." ? OwnerOf(instance).Parent() : nullptr;
         for (SceneObject* around = &OwnerOf(instance); around && !found; around = around->Parent()) {
             found = around->Find(path.Text());
         }
+        if (!found) found = Use<Scene>().Find(path.Text());
         if (!found) path.Fail("found no object \"{}\"", path.Text());
         return [=] { return Value(found); };
     };

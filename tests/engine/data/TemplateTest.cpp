@@ -32,7 +32,8 @@ TEST_F(TemplateTest, ATemplateChangesOnlyWhatItNamesOfItsBase) {
 tag: Enemy
 components: {Recorder: {number: 1, link: Eye}, BoxCollider: {size: [4, 6]}}
 children: {Eye: {at: [1, 2]}, Hat: {}})");
-    const auto made = Make("{base: Walker, components: {Recorder: {number: 7}}, children: {Eye: {tag: Big}, Hat: remove}}");
+    const auto made =
+        Make("{base: Walker, components: {Recorder: {number: 7}}, children: {Eye: {tag: Big}, Hat: remove}}");
     const auto recorder = made->GetComponent<Recorder>();
     EXPECT_EQ(made->tag, "Enemy");
     EXPECT_EQ(recorder->number, 7);

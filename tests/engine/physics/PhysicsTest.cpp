@@ -15,7 +15,8 @@ protected:
     static std::string NamesAt(Rect box, std::size_t room = 8) {
         std::vector<Collider*> buffer(room);
         std::string names;
-        for (const Collider* found : Use<Physics>().OverlapBox(box, LayerMask::All(), buffer)) names += found->Owner().name;
+        for (const Collider* found : Use<Physics>().OverlapBox(box, LayerMask::All(), buffer))
+            names += found->Owner().name;
         return names;
     }
 
@@ -31,11 +32,11 @@ TEST(ShapeTest, ShapesOverlapExactlyWhenTheyTouch) {
     const Shape box = Shape::Box({{0, 0}, {10, 10}});
     const Shape polygon = Shape::Polygon(notched);
     const std::tuple<Shape, Shape, bool> cases[] = {
-        {box, Shape::Box({{10, 10}, {12, 12}}), true},       {box, Shape::Box({{10.01f, 0}, {12, 2}}), false},
-        {box, Shape::Circle({13, 14}, 5), true},             {box, Shape::Circle({14, 14}, 5), false},
-        {polygon, Shape::Box({{4, 7}, {6, 9}}), false},      {polygon, Shape::Box({{1, 1}, {2, 2}}), true},
-        {polygon, Shape::Box({{-5, -5}, {20, 20}}), true},   {polygon, Shape::Circle({5, 9}, 2), false},
-        {polygon, Shape::Circle({5, -2}, 2), true},          {Shape::Circle({0, 0}, 2), Shape::Circle({3, 4}, 3), true},
+        {box, Shape::Box({{10, 10}, {12, 12}}), true},     {box, Shape::Box({{10.01f, 0}, {12, 2}}), false},
+        {box, Shape::Circle({13, 14}, 5), true},           {box, Shape::Circle({14, 14}, 5), false},
+        {polygon, Shape::Box({{4, 7}, {6, 9}}), false},    {polygon, Shape::Box({{1, 1}, {2, 2}}), true},
+        {polygon, Shape::Box({{-5, -5}, {20, 20}}), true}, {polygon, Shape::Circle({5, 9}, 2), false},
+        {polygon, Shape::Circle({5, -2}, 2), true},        {Shape::Circle({0, 0}, 2), Shape::Circle({3, 4}, 3), true},
     };
     for (const auto& [a, b, overlap] : cases) {
         EXPECT_EQ(Overlap(a, b), overlap) << testing::PrintToString(b.bounds.min);

@@ -60,7 +60,8 @@ TEST_F(SceneTest, AnEmptyRefIsAFaultThatNamesTheObjectAndTheFrameGoesOn) {
 }
 
 TEST_F(SceneTest, ChildrenFollowMirroringAndRotationAndKeepTheirPlaceWhenMoved) {
-    const auto root = Make("{at: [10, 0], scale: [-1, 1], children: {arm: {at: [4, 2], rotation: 90, children: {hand: {at: [3, 0]}}}}}");
+    const auto root = Make(
+        "{at: [10, 0], scale: [-1, 1], children: {arm: {at: [4, 2], rotation: 90, children: {hand: {at: [3, 0]}}}}}");
     const auto hand = root->Find("arm/hand");
     EXPECT_NEAR(Distance(hand->Position(), {6, 5}), 0, 1e-4);
     hand->SetParent(nullptr);

@@ -1,0 +1,104 @@
+#include "actors/Entity.h"
+#include "actors/SkeletonPlayback.h"
+#include "actors/sensors/HitBoxManager.h"
+#include "core/Calc.h"
+#include "core/GameManager.h"
+#include "core/Utils.h"
+#include "engine/animation/ClipPlayer.h"
+
+namespace tarvock {
+namespace {
+
+constexpr std::string_view kWhooshSlot = "Whoosh";
+constexpr float kLongestWhoosh = 1;
+
+}  // namespace
+
+void Entity::FindSpriteHolderParts() {
+    if (!SpriteHolder) SpriteHolder = Utils::FindChildObject(&Owner(), "SpriteHolder");
+    if (!SpriteHolder) return LogError("{} has no Sprite Holder!", Owner().name);
+    clipPlayer = SpriteHolder->GetComponent<ClipPlayer>();
+    hitBoxManager = SpriteHolder->GetComponent<HitBoxManager>();
+    skeletonAnimation = SpriteHolder->GetComponent<SkeletonAnimation>();
+}
+
+void Entity::OnStart() {
+    if (!skeletonAnimation) return;
+    WhenAttackIsOver(*skeletonAnimation, [this] { GoToNormalState(); });
+    skeletonAnimation->onEvent = [this](const SkeletonEvent& event) { SpineEventHandler(event); };
+}
+
+void Entity::OnLateFrame() {
+    if (whooshVisibleTimer <= 0) return;
+    whooshVisibleTimer -= Time::Delta();
+    if (whooshVisibleTimer <= 0) ResetSpineAttachments();
+}
+
+void Entity::PlayAnim(std::string_view key, bool checkIfPlayingSameAnim) {
+    if (skeletonAnimation) {
+        PlayUnlessCurrent(*skeletonAnimation, key);
+    } else if (HasAnimations) {
+        PlayClip(key, checkIfPlayingSameAnim);
+    }
+}
+
+void Entity::PlayClip(std::string_view, bool) {}
+
+bool Entity::IsPlayingAnim(std::string_view key) const {
+    return skeletonAnimation && skeletonAnimation->CurrentAnimation() == key;
+}
+
+void Entity::SpineEventHandler(const SkeletonEvent& event) {
+    if (event.name == "SetAttackHitbox") {
+        if (hitBoxManager) hitBoxManager->SetHitBox(event.number);
+        ShowWhoosh();
+    } else if (event.name == "ClearAttackHitbox") {
+        ResetWhoosh();
+    } else if (event.name == "GoBackToIdle") {
+        GoToNormalState();
+        ResetWhoosh();
+    } else if (event.name == "PlaySound") {
+        if (!event.text.empty()) GameManager::Me->PlaySound(event.text, false);
+    } else if (event.name == "PerformEnemyMeleeAttack") {
+        PerformEnemyMeleeAttack();
+    }
+}
+
+void Entity::ShowWhoosh() {
+    if (!EquippedWeapon) return;
+    skeletonAnimation->SetAttachment(kWhooshSlot, EquippedWeapon->SpineWhooshAttachmentName);
+    whooshVisibleTimer = kLongestWhoosh;
+}
+
+void Entity::ResetWhoosh() {
+    if (whooshVisibleTimer > 0) ResetSpineAttachments();
+}
+
+void Entity::ResetSpineAttachments() {
+    whooshVisibleTimer = 0;
+    if (skeletonAnimation && EquippedWeapon) skeletonAnimation->SetAttachment(kWhooshSlot, {});
+}
+
+void Entity::ShowSpriteHolder(bool show) {
+    if (SpriteHolder) SpriteHolder->SetActive(show);
+}
+
+void Entity::SetLocalScale(Vec2 scale) {
+    Owner().SetLocalScale(scale);
+}
+
+void Entity::RecoverSpriteScale() {
+    SpriteScale = RecoveredScale(SpriteScale);
+}
+
+void Entity::ApplySpriteScaleAndFacing() {
+    if (SpriteHolder) SpriteHolder->SetLocalScale(SpriteScale);
+    SetLocalScale(Vec2(DirectionOf(Facing), Owner().LocalScale().y));
+}
+
+Vec2 RecoveredScale(Vec2 scale) {
+    constexpr float kRecoveryPerFrame = 0.04f;
+    return {Calc::Approach(scale.x, 1, kRecoveryPerFrame), Calc::Approach(scale.y, 1, kRecoveryPerFrame)};
+}
+
+}  // namespace tarvock

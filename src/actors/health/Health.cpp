@@ -1,0 +1,97 @@
+#include "actors/health/Health.h"
+
+#include "actors/Entity.h"
+#include "core/GameManager.h"
+#include "core/SettingsManager.h"
+#include "core/Utils.h"
+#include "engine/data/Type.h"
+
+namespace tarvock {
+namespace {
+
+constexpr Vec2 kKnockback{160, 190};
+constexpr int kGodModeHealth = 99999999;
+
+constexpr int kLastUnscaledLevel = 3;
+constexpr int kLevelsPerExtraHeart = 3;
+constexpr int kExtraHeartsPerWorld = 5;
+constexpr int kMostScaling = 3;
+
+bool IsLevelRunning() {
+    return GameManager::Me->GameStatus == GameManager::GamePlayStatus::Started;
+}
+
+}  // namespace
+
+void Health::Describe(Type<Health>& type) {
+    type.Base<HealthBase>();
+    type.Field("DieEventsAfterTime", &Health::DieEventsAfterTime);
+    type.Operation("SetUIHealthBar", &Health::SetUIHealthBar);
+}
+
+void Health::OnStart() {
+    entity = GetComponent<Entity>();
+    if (Utils::IsEnemy(&Owner())) ScaleWithLevel();
+    health = maxHealth;
+    if (BelongsToPlayer()) ApplyPlayerRules();
+    SetUIHealthBar();
+}
+
+void Health::ScaleWithLevel() {
+    const int world = GameManager::Me->CurrentWorldNumber;
+    const int level = GameManager::Me->CurrentLevelNumber;
+    if (world == 1 && level <= kLastUnscaledLevel) return;
+    const int extra = level / kLevelsPerExtraHeart + kExtraHeartsPerWorld * std::max(0, world - 1);
+    maxHealth = std::min(maxHealth + extra, kMostScaling * maxHealth);
+}
+
+void Health::ApplyPlayerRules() {
+    if (SettingsManager::Me && SettingsManager::Me->GodMode) SetHealth(kGodModeHealth);
+    if (IsLevelRunning() && GameManager::Me->IsDifficulty(GameManager::GameDifficultyOptions::UltraHard)) SetHealth(1);
+}
+
+bool Health::BelongsToPlayer() const {
+    return entity && entity->IsPlayer();
+}
+
+bool Health::TakeDamageHelper(int amount, bool isCriticalHit, bool ignoreInvincibility, bool isPlayerMelee) {
+    if (BelongsToPlayer() && IsLevelRunning() && Utils::IsTutorialLevel() && amount >= health) {
+        isInfiniteHealth = true;
+    }
+    if (!HealthBase::TakeDamageHelper(amount, isCriticalHit, ignoreInvincibility, isPlayerMelee)) return false;
+    if (entity) entity->DamageReceived(amount, health, maxHealth);
+    ShowDamageNumber(amount, isCriticalHit);
+    return true;
+}
+
+bool Health::TakeHeal(int amount) {
+    if (!HealthBase::TakeHeal(amount)) return false;
+    if (entity) entity->HealingReceived(amount, health, maxHealth);
+    return true;
+}
+
+void Health::Knockback(Vec2 attackerPosition) {
+    if (!IsLevelRunning() || !entity || entity->IsPlayer()) return;
+    if (!entity->CanGetKnockedBack || !entity->FallDueToGravity) return;
+    entity->Speed += kKnockback * Vec2(Sign(Owner().Position().x - attackerPosition.x), 1);
+}
+
+void Health::Die() {
+    HealthBase::Die();
+    StartRoutine(DeathEventsRoutine(DieEventsAfterTime));
+    if (entity) entity->Die();
+}
+
+Routine Health::DeathEventsRoutine(float delay) {
+    co_await Seconds(delay);
+    OnDeathEvent.Invoke();
+}
+
+void Health::ResetHealth() {
+    HealthBase::ResetHealth();
+    SetUIHealthBar();
+}
+
+void Health::SetUIHealthBar() {}
+
+}  // namespace tarvock
