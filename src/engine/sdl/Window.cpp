@@ -7,6 +7,7 @@
 #include "engine/providers/Links.h"
 #include "engine/sdl/FramePacer.h"
 #include "engine/sdl/InputEvents.h"
+#include "engine/sdl/Mixer.h"
 
 namespace tarvock {
 namespace {
@@ -118,6 +119,7 @@ private:
     Video video;
     WindowHandle window;
     InputEvents inputEvents;
+    Mixer mixer;
 };
 
 Window::Window(const char* title, const char* iconPath) : parts(std::make_unique<Parts>(title, iconPath)) {}
