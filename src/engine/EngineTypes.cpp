@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/providers/ProviderTypes.h"
 #include "engine/scene/TileGrid.h"
+#include "engine/widgets/WidgetTypes.h"
 
 namespace tarvock {
 
@@ -33,6 +34,7 @@ void AddEngineTypes() {
     AddGraphTypes();
     AddGraphicsTypes();
     AddProviderTypes();
+    AddWidgetTypes();
 }
 
 }  // namespace tarvock

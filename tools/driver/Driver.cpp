@@ -15,6 +15,7 @@ Driver::Driver(std::vector<std::string> arguments, std::ostream& output)
     AddInputLines(*this);
     AddSceneLines(*this);
     AddScreenLines(*this);
+    AddWidgetLines(*this);
     AddGameLines(*this);
     AddServiceLines(*this);
 }

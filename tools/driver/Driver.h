@@ -77,6 +77,7 @@ void AddCheckLines(Driver& driver);
 void AddInputLines(Driver& driver);
 void AddSceneLines(Driver& driver);
 void AddScreenLines(Driver& driver);
+void AddWidgetLines(Driver& driver);
 void AddGameLines(Driver& driver);
 void AddServiceLines(Driver& driver);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Engine.h"
@@ -13,6 +15,13 @@ public:
     static void Add(T& member) { Use<Roster>().members.push_back(&member); }
     static void Remove(T& member) { std::erase(Use<Roster>().members, &member); }
     static const std::vector<T*>& All() { return Use<Roster>().members; }
+
+    /// Puts them in another order, and keeps it.
+    static const std::vector<T*>& Sorted(const auto& isBefore) {
+        std::vector<T*>& all = Use<Roster>().members;
+        std::ranges::sort(all, [&](const T* a, const T* b) { return std::invoke(isBefore, *a, *b); });
+        return all;
+    }
 
 private:
     std::vector<T*> members;

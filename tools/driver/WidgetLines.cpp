@@ -1,0 +1,83 @@
+#include "driver/Driver.h"
+#include "engine/graphics/Screen.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Focus.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Layout.h"
+
+namespace tarvock {
+namespace {
+
+/// Where to touch an object. Throws unless a pointer there reaches it, or the control it is a part of.
+Vec2 PointOn(const std::string& path) {
+    const SceneObject& object = ObjectAt(path);
+    if (!object.IsActive()) throw ScriptError("\"" + path + "\" is hidden");
+    const Vec2 point = CanvasPosition(object);
+    const Ref<SceneObject> reached = Rect{{}, Screen::CanvasSize()}.Contains(point) ? Canvas::TargetAt(point) : nullptr;
+    const Ref<PointerTarget> control = object.GetComponentInParent<PointerTarget>();
+    if (!control || reached != control->Receiver()) throw ScriptError("\"" + path + "\" is covered or out of reach");
+    return point;
+}
+
+/// PATH [DX DY]
+Vec2 TakePoint(Words& words) {
+    const Vec2 point = PointOn(words.Take());
+    return words.IsEmpty() ? point : point + Vec2{words.TakeFloat(), words.TakeFloat()};
+}
+
+void Point(Driver& driver, Vec2 position, bool down) {
+    Use<Input>().FeedPointer(Input::MainPointer(), position, down);
+    driver.RunFrames(1);
+}
+
+void Tap(Driver& driver, Words& words) {
+    HoldKeys({});
+    const Vec2 point = PointOn(words.Take());
+    Point(driver, point, true);
+    Point(driver, point, false);
+}
+
+/// drag PATH DX DY
+void Drag(Driver& driver, Words& words) {
+    constexpr int kSteps = 10;
+    HoldKeys({});
+    const Vec2 from = PointOn(words.Take());
+    const Vec2 to = from + Vec2{words.TakeFloat(), words.TakeFloat()};
+    for (int step = 0; step <= kSteps; ++step) Point(driver, Lerp(from, to, static_cast<float>(step) / kSteps), true);
+    Point(driver, to, true);
+    Point(driver, to, false);
+}
+
+/// finger N PATH [DX DY], or finger N up
+void Finger(Driver&, Words& words) {
+    const int finger = words.TakeInt();
+    if (finger < 1 || finger >= int{Input::kPointerCount}) throw ScriptError("there is no such finger");
+    Input& input = Use<Input>();
+    const bool down = !words.TakeIf("up");
+    input.FeedPointer(finger, down ? TakePoint(words) : input.Pointers()[finger].position, down);
+}
+
+Probe TextProbe(Words& words) {
+    return {[path = words.Take()] {
+        const Ref<Label> label = ObjectAt(path).GetComponentInChildren<Label>();
+        if (!label) throw ScriptError("\"" + path + "\" has no text");
+        return Value(label->text);
+    }};
+}
+
+Value FocusedName() {
+    const Ref<Selectable> control = Use<Focus>().Selected();
+    return control ? control->Owner().name : "none";
+}
+
+}  // namespace
+
+void AddWidgetLines(Driver& driver) {
+    driver.AddLine("tap", Tap);
+    driver.AddLine("drag", Drag);
+    driver.AddLine("finger", Finger);
+    driver.AddProbe("text", TextProbe);
+    driver.AddSimpleProbe("focus", FocusedName);
+}
+
+}  // namespace tarvock
