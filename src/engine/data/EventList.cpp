@@ -48,13 +48,13 @@ Call Call::Read(const DataNode& node) {
 }
 
 void EventList::Invoke() const {
-    for (std::size_t index = 0; index < bindings.size(); ++index) {
-        if (Object* target = bindings[index].target) bindings[index].action(*target);
-    }
     for (std::size_t index = 0; index < listeners.size(); ++index) {
         // A copy, because a listener may replace the listeners.
         const auto listener = listeners[index];
         listener();
+    }
+    for (std::size_t index = 0; index < bindings.size(); ++index) {
+        if (Object* target = bindings[index].target) bindings[index].action(*target);
     }
 }
 

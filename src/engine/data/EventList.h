@@ -29,7 +29,8 @@ private:
     std::vector<Value> arguments;
 };
 
-/// What happens when a component raises an event: the operations bound in data, then the listeners added in code.
+/// What happens when a component raises an event: the listeners added in code, then the bindings. So a screen has
+/// stored a choice by the time the same click moves the flow on.
 /// A binding is "[path] Component.Operation [argument...]"; without a path the nearest such component is meant.
 class EventList {
 public:

@@ -2,6 +2,8 @@
 
 #include "engine/data/Type.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Button.h"
 
 namespace tarvock {
 namespace {
@@ -121,9 +123,26 @@ void GraphOwner::Start() {
     isGoing = true;
     state = Graph::kWholeGraph;
     for (Object* node : nodes) static_cast<Node*>(node)->OnGraphStarted();
-    if (!std::exchange(hasEverStarted, true)) RunHandlers(Graph::kWholeGraph, Id(Graph::Event::Start));
+    if (!std::exchange(hasEverStarted, true)) {
+        ListenToButtons();
+        RunHandlers(Graph::kWholeGraph, Id(Graph::Event::Start));
+    }
     RunHandlers(Graph::kWholeGraph, Id(Graph::Event::Enable));
     if (graph->firstState != Graph::kWholeGraph) Enter(graph->firstState);
+}
+
+void GraphOwner::ListenToButtons() {
+    int event = Id(Graph::Event::Count);
+    for (const auto& [path, isButton] : graph->namedEvents) {
+        const Ref<SceneObject> object = isButton ? Use<Scene>().Find(path) : nullptr;
+        if (const Ref<Button> button = object ? object->GetComponent<Button>() : nullptr) {
+            // Bound to a node, so that it lapses with this instance of the graph.
+            button->onClick.Bind(nodes.front(), [this, event](Object&) { Raise(event); });
+        } else if (isButton) {
+            LogFault("{}: the graph names a button \"{}\" that is not in the scene", Owner().Path(), path);
+        }
+        ++event;
+    }
 }
 
 void GraphOwner::Deliver(int event) {

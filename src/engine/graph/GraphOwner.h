@@ -38,6 +38,7 @@ private:
     void Raise(Graph::Event event) { Raise(static_cast<int>(event)); }
     void Raise(int event);
     void Start();
+    void ListenToButtons();
     void Deliver(int event);
     void UpdateAwakeNodes();
     void RunHandlers(int inState, int event);
