@@ -58,7 +58,8 @@ void Modal::OnEnable() {
 
 void Modal::OnDisable() {
     Roster<Modal>::Remove(*this);
-    if (!CanTakeFocus(Use<Focus>().Selected())) Use<Focus>().Select(previous);
+    const Ref<Selectable> selected = Use<Focus>().Selected();
+    if (!selected || IsWithin(selected->Owner(), Owner())) Use<Focus>().Select(previous);
 }
 
 void Focus::Select(Ref<Selectable> control) {

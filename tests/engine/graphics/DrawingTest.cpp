@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/Compositor.h"
+#include "engine/graphics/Font.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/Sheet.h"
+#include "support/EngineTest.h"
+
+namespace tarvock {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// Every colour of the test picture is a grey whose level is its own letter.
+constexpr const char* kLetters = R"(/* XPM */
+static const char* Letters[] = {"3 3 9 1",
+"a c #616161", "b c #626262", "c c #636363", "d c #646464", "e c #656565", "f c #666666", "g c #676767",
+"h c #686868", ". c None",
+"abc",
+"def",
+"gh."};
+)";
+
+/// The rows of a picture as letters, top first; "." is black and "#" white.
+std::string Spell(const Picture& picture) {
+    std::string rows;
+    for (int y = 0; y < picture.Height(); ++y) {
+        if (y > 0) rows += ' ';
+        for (const Pixel pixel : picture.Row(y)) {
+            rows += pixel == kBlackPixel ? '.' : pixel == kWhitePixel ? '#' : static_cast<char>(pixel & 0xff);
+        }
+    }
+    return rows;
+}
+
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        WriteData("Art/Letters.xpm", kLetters);
+        WriteData("Art/Letters.yaml", R"(
+            cell: [1, 1]
+            sprites:
+              Wide: {rect: [0, 0, 3, 2], pivot: [0, 0]}
+              Framed: {rect: [0, 0, 3, 3], pivot: [0, 0], border: [1, 1, 1, 1]})");
+    }
+
+    static std::string See(const Rect& bounds) { return Spell(Use<Compositor>().CaptureWorld(bounds)); }
+};
+
+TEST_F(DrawingTest, SpritesFollowTheirObject) {
+    const struct {
+        const char* object;
+        const char* renderer;
+        const char* seen;
+    } cases[] = {
+        {"at: [1, 1]", "sprite: Art/Letters#Wide", ".... .abc .def ...."},
+        {"at: [0.6, 1.4]", "sprite: Art/Letters#Wide", ".... .abc .def ...."},
+        {"at: [-1, -1]", "sprite: Art/Letters#Wide", ".... .... .... bc.."},
+        {"at: [5, 1], scale: [-1, 1]", "sprite: Art/Letters#Wide", ".... ..cb ..fe ...."},
+        {"at: [0, 3]", "sprite: Art/Letters#Wide, flipY: true", ".... def. abc. ...."},
+        {"at: [2, 0], rotation: 90", "sprite: Art/Letters#Wide", ".... cf.. be.. ad.."},
+        {"scale: [2, 2]", "sprite: Art/Letters#Wide", "aabb aabb ddee ddee"},
+        {"at: [0, 0]", "sprite: Art/Letters#Wide, size: [4, 3]", ".... abca defd abca"},
+        {"at: [0, 0]", "sprite: Art/Letters#Framed, size: [4, 4]", "abbc deef deef ghh."},
+    };
+    for (const auto& [object, renderer, seen] : cases) {
+        const auto made = Make(fmt::format("{{{}, components: {{SpriteRenderer: {{{}}}}}}}", object, renderer));
+        EXPECT_EQ(See({{0, 0}, {4, 4}}), seen) << object << ", " << renderer;
+        made->Destroy();
+    }
+}
+
+TEST_F(DrawingTest, OrderThenAgeDecidesWhatIsInFrontEvenAfterSwitchingOffAndOn) {
+    const auto root = Make(R"(
+        children:
+          Near: {components: {SpriteRenderer: {sprite: Art/Letters#0, order: 1}}}
+          Older: {components: {SpriteRenderer: {sprite: Art/Letters#1}}}
+          Newer: {components: {SpriteRenderer: {sprite: Art/Letters#2}}})");
+    const Rect pixel{{-1, -1}, {0, 0}};
+    EXPECT_EQ(See(pixel), "a");
+    root->Find("Near")->SetActive(false);
+    root->Find("Older")->SetActive(false);
+    root->Find("Older")->SetActive(true);
+    EXPECT_EQ(See(pixel), "c");
+}
+
+TEST_F(DrawingTest, AFlashCoversTheShapeForAMoment) {
+    Make("components: {SpriteRenderer: {sprite: Art/Letters#Framed}}")->GetComponent<Renderer>()->Flash(0.1f);
+    EXPECT_EQ(See({{0, 0}, {3, 3}}), "### ### ##.");
+    RunSeconds(0.2);
+    EXPECT_EQ(See({{0, 0}, {3, 3}}), "abc def gh.");
+}
+
+TEST_F(DrawingTest, VisibilityIsGeometryAgainstTheCamera) {
+    Make("components: {Camera: {size: 90}}");
+    const auto object = Make("{at: [159, 0], components: {SpriteRenderer: {sprite: Art/Letters#Wide}}}");
+    EXPECT_TRUE(object->GetComponent<Renderer>()->IsVisible());
+    object->Translate({2, 0});
+    EXPECT_FALSE(object->GetComponent<Renderer>()->IsVisible());
+}
+
+TEST_F(DrawingTest, TilesAreChosenByTheirOpenSidesAndMeltIntoWhatTheyJoin) {
+    WriteData("Tilesets/Letters.yaml", "{sheet: Art/Letters, tiles: {none: 0, N: 1, NE: 2, NW: 3, deep: 4}}");
+    const auto level = Make(R"(
+        children:
+          Solid:
+            components:
+              TileGrid: {rows: "#.#.\n####"}
+              TilemapRenderer: {tileset: Tilesets/Letters, endless: true}
+          Cover:
+            at: [16, 16]
+            active: false
+            components:
+              TileGrid: {rows: "#"}
+              TilemapRenderer: {tileset: Tilesets/Letters, joins: Solid, order: 1})");
+    const auto row = [](float y) {
+        std::string letters;
+        for (float x : {-16, 0, 16, 32, 48}) letters += See({{x, y}, {x + 1, y + 1}});
+        return letters;
+    };
+    EXPECT_EQ(row(0), "eabab");
+    level->Find("Cover")->SetActive(true);
+    EXPECT_EQ(row(16), "eaba.");
+    EXPECT_EQ(row(0), "eeeab");
+}
+
+TEST_F(DrawingTest, MistakesInASheetNameTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"sprites: {A: [2, 0, 2, 1]}", "outside the picture"},
+        {"sprites: {A: {rect: [0, 0, 2, 2], border: [1, 0, 1, 0]}}", "no middle"},
+        {"cell: [0, 1]", "a width and a height"},
+        {"{cell: [1, 1], clips: {A: {frames: [9]}}}", "no sprite \"9\""},
+        {"{cell: [1, 1], clips: {A: {frames: [0], next: B}}}", "no clip \"B\""},
+        {"{cell: [1, 1], clips: {A: {frames: [0], fps: 0}}}", "rate"},
+    };
+    for (const auto& [yaml, complaint] : cases) {
+        WriteData("Art/Letters.yaml", yaml);
+        Restart();
+        EXPECT_THAT([] { Sprite::Named("Art/Letters"); },
+                    ThrowsMessage<DataError>(testing::AllOf(HasSubstr("Letters.yaml:1"), HasSubstr(complaint))));
+    }
+}
+
+TEST_F(DrawingTest, TextWrapsBetweenWordsAndMakesRoomForIcons) {
+    const auto sizeOf = [](std::string_view text, float wrapWidth = 0) {
+        Lettering lettering;
+        Use<Resources>().Load<Font>("Art/Fonts/Text")->Write(text, {.wrapWidth = wrapWidth}, lettering);
+        return lettering.size;
+    };
+    EXPECT_LT(sizeOf("ill").x, sizeOf("mow").x);
+    EXPECT_EQ(sizeOf("one two three", sizeOf("one two").x), sizeOf("one two\nthree"));
+    EXPECT_EQ(sizeOf("mmm", sizeOf("mm").x), sizeOf("mm\nm"));
+    EXPECT_EQ(sizeOf("<Art/UI/Icons#Coin>"), Vec2(16, 13));
+    for (char letter = '!'; letter <= '~'; ++letter) EXPECT_GT(sizeOf({&letter, 1}).x, 0) << letter;
+}
+
+TEST_F(DrawingTest, AWindowOfAnExtremeShapeGetsBars) {
+    const struct {
+        Vec2 window;
+        Area viewport;
+        float canvasWidth;
+    } cases[] = {{{1280, 720}, {0, 0, 1280, 720}, 480},
+                 {{400, 700}, {0, 200, 400, 300}, 360},
+                 {{1000, 300}, {150, 0, 700, 300}, 630}};
+    for (const auto& [window, viewport, canvasWidth] : cases) {
+        Engine::Get().GetDevice().screenSize = window;
+        EXPECT_EQ(Screen::Viewport(window.x, window.y), viewport);
+        EXPECT_EQ(Screen::ToCanvas(Vec2(viewport.Right(), viewport.y), window.x, window.y), Vec2(canvasWidth, 270));
+    }
+}
+
+TEST(Enlarger, EveryPixelCoversTheSameAreaAndOnlySeamsAreBlended) {
+    Picture layer(2, 2, kBlackPixel);
+    layer.Rows().Row(0)[0] = kWhitePixel;
+    Picture screen(5, 5);
+    Enlarger().Copy(layer, screen.Rows());
+    EXPECT_EQ(Spell(screen), "##\x7f.. ##\x7f.. \x7f\x7f\x3f.. ..... .....");
+
+    Picture overlay(1, 5);
+    overlay.Rows().Row(0)[0] = ToPixel(kBlack.WithAlpha(0.5f));
+    Enlarger().Overlay(overlay, screen.Rows());
+    EXPECT_EQ(Spell(screen), "\x7f\x7f\x3f.. ##\x7f.. \x7f\x7f\x3f.. ..... .....");
+}
+
+}  // namespace
+}  // namespace tarvock
