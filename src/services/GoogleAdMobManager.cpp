@@ -49,7 +49,9 @@ void GoogleAdMobManager::ShowInterstitial() {
 
 void GoogleAdMobManager::ShowRewardedAd(RewardHandler handler) {
     rewardedAdCallback = std::move(handler);
-    if (IsRewardedAdReady()) rewardedAd->Show();
+    if (!IsRewardedAdReady()) return;
+    shownRewardedAd = std::move(rewardedAd);
+    shownRewardedAd->Show();
 }
 
 void GoogleAdMobManager::ToggleTestMode() {

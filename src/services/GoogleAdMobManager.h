@@ -35,6 +35,8 @@ private:
 
     std::unique_ptr<NetworkAdvert> interstitial;
     std::unique_ptr<NetworkAdvert> rewardedAd;
+    /// Kept apart, so that a reload while it is on screen cannot lose its reward.
+    std::unique_ptr<NetworkAdvert> shownRewardedAd;
     bool isLoadingInterstitial = false;
     bool isLoadingRewarded = false;
     double nextLoadAdTime = 0;

@@ -1,4 +1,5 @@
 #include "engine/providers/local/ProviderScreen.h"
+#include "services/GoogleAdMobManager.h"
 #include "support/ServicesTest.h"
 
 namespace tarvock {
@@ -96,6 +97,14 @@ TEST_F(AdvertsTest, OnlyAnAdvertWatchedToTheEndPays) {
         EXPECT_EQ(results, expected) << settings << toTheEnd;
     }
     EXPECT_EQ(Reported(R"("Calling Method":"AdWatchedForCoins","Source":"engineads")"), 3);
+}
+
+TEST_F(AdvertsTest, AReloadDuringAnAdvertDoesNotLoseItsReward) {
+    Launch();
+    AskForReward();
+    GoogleAdMobManager::Me->LoadRewardedAd();
+    EXPECT_TRUE(Watch());
+    EXPECT_EQ(results, std::vector{AdShowResult::Finished});
 }
 
 TEST_F(AdvertsTest, TheGameStandsStillBehindAnAdvertWhateverItsTimeScale) {
