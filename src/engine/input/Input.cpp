@@ -121,6 +121,11 @@ bool Input::WasPressed(Key key) const {
     return keys[SlotOf(key)].pressed;
 }
 
+bool Input::IsSelected(const Binding& binding) const {
+    if (isWidgetsOnly) return binding.action.starts_with("UI");
+    return !selectedCategory || binding.category == selectedCategory;
+}
+
 std::optional<std::size_t> Input::IndexOf(std::string_view action) const {
     for (std::size_t i = 0; i < actions.size(); ++i) {
         if (IsSelected(actions[i].binding) && actions[i].binding.action == action) return i;

@@ -45,6 +45,8 @@ public:
     std::optional<Key> KeyFor(std::string_view action, float sign = 1.0f) const;
     /// Only the actions of this category respond from now on; until one is selected, all do.
     void SelectCategory(int category) { selectedCategory = category; }
+    /// While this is on, the widgets' own "UI" actions respond and no others, whatever category is selected.
+    void SetWidgetsOnly(bool only) { isWidgetsOnly = only; }
 
     /// `amount` runs from 0 to 1 for sticks and triggers.
     void FeedKey(Key key, float amount);
@@ -83,7 +85,7 @@ private:
     };
 
     void OnFrameBegin() override;
-    bool IsSelected(const Binding& binding) const { return !selectedCategory || binding.category == selectedCategory; }
+    bool IsSelected(const Binding& binding) const;
     std::optional<std::size_t> IndexOf(std::string_view action) const;
     KeyState Strongest(std::span<const Key> candidates) const;
 
@@ -95,6 +97,7 @@ private:
     float wheel = 0.0f;
     std::vector<Action> actions;
     std::optional<int> selectedCategory;
+    bool isWidgetsOnly = false;
     InputDevice lastDevice;
     std::vector<Gamepad> gamepads;
 };

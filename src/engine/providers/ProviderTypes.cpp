@@ -10,6 +10,7 @@ namespace tarvock {
 void AddProviderTypes() {
     Types::Add<ProviderScreenHolder>("ProviderScreenHolder");
     Types::Add<ProviderScreen>("ProviderScreen");
+    Types::Add<AdvertCountdown>("AdvertCountdown");
     Types::Add<ServiceRegistry>("ServiceRegistry");
     Types::AddFolder<ProviderSettings>(ProviderSettings::kPath);
 }

@@ -10,6 +10,7 @@
 #include "engine/providers/local/LocalRating.h"
 #include "engine/providers/local/LocalRemoteSettings.h"
 #include "engine/providers/local/LocalSavedGames.h"
+#include "engine/providers/local/LocalSharing.h"
 #include "engine/storage/Files.h"
 
 namespace tarvock {
@@ -25,6 +26,7 @@ Providers::Providers() : settings(*Use<Resources>().Load<ProviderSettings>(Provi
     remoteSettings = std::make_shared<LocalRemoteSettings>(around, web);
     analytics = std::make_shared<LocalAnalytics>(around.userFolder);
     rating = std::make_shared<LocalRating>(around.userFolder);
+    sharing = std::make_shared<LocalSharing>(around.userFolder);
 }
 
 void Providers::OnFrameBegin() {

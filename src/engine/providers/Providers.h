@@ -10,6 +10,7 @@
 #include "engine/providers/Rating.h"
 #include "engine/providers/RemoteSettings.h"
 #include "engine/providers/SavedGames.h"
+#include "engine/providers/Sharing.h"
 #include "engine/providers/WebClient.h"
 #include "engine/providers/local/Mailbox.h"
 
@@ -32,6 +33,7 @@ public:
     std::shared_ptr<SavedGames> savedGames;
     std::shared_ptr<RemoteSettings> remoteSettings;
     std::shared_ptr<Rating> rating;
+    std::shared_ptr<Sharing> sharing;
 
     /// The address that the settings give for a name. Throws when they have none.
     const std::string& Link(const std::string& name) const { return settings.links.at(name); }

@@ -1,6 +1,7 @@
 #include "engine/providers/local/ProviderScreen.h"
 
 #include "engine/data/Type.h"
+#include "engine/input/Input.h"
 
 namespace tarvock {
 
@@ -13,14 +14,27 @@ void ProviderScreen::Answer(int answer) {
     if (answered) std::exchange(answered, {})(answer);
 }
 
-void ProviderScreen::OnEnable() {
-    open = this;
-    Time::SetHeld(true);
+void ProviderScreen::SetOpen(bool isOpen) {
+    open = isOpen ? this : nullptr;
+    Time::SetHeld(isOpen);
+    Use<Input>().SetWidgetsOnly(isOpen);
 }
 
-void ProviderScreen::OnDisable() {
-    open = nullptr;
-    Time::SetHeld(false);
+void AdvertCountdown::Describe(Type<AdvertCountdown>& type) {
+    type.Field("seconds", &AdvertCountdown::seconds);
+    type.Field("label", &AdvertCountdown::label);
+    type.Field("closeButton", &AdvertCountdown::closeButton);
+    type.Field("skipButton", &AdvertCountdown::skipButton);
+}
+
+Routine AdvertCountdown::CountDown() {
+    for (int left = seconds; left > 0; --left) {
+        label->text = std::to_string(left);
+        co_await RealSeconds(1);
+        if (skipButton) skipButton->SetActive(left > 1);
+    }
+    label->Owner().SetActive(false);
+    closeButton->SetActive(true);
 }
 
 }  // namespace tarvock

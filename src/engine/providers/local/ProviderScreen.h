@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/scene/Component.h"
+#include "engine/widgets/Label.h"
 
 namespace tarvock {
 
@@ -15,8 +15,8 @@ private:
     void OnCreate() override { Me = this; }
 };
 
-/// A local provider's screen. The game stands still behind it until one of its buttons answers.
-class ProviderScreen : public Component {
+/// A local provider's screen. The game stands still behind it, and hears no input, until one of its buttons answers.
+class ProviderScreen final : public Component {
 public:
     static inline Ref<ProviderScreen> open;
 
@@ -25,9 +25,26 @@ public:
     static void Describe(Type<ProviderScreen>& type);
     void Answer(int answer);
 
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+private:
+    void OnEnable() override { SetOpen(true); }
+    void OnDisable() override { SetOpen(false); }
+    void SetOpen(bool isOpen);
+};
+
+/// Counts an advert's seconds down, and then offers the button that closes it.
+class AdvertCountdown final : public Component {
+public:
+    int seconds = 3;
+    Ref<Label> label;
+    Ref<SceneObject> closeButton;
+    /// Optional. It comes a second late, so that a key that is being hammered does not skip the advert.
+    Ref<SceneObject> skipButton;
+
+    static void Describe(Type<AdvertCountdown>& type);
+
+private:
+    void OnCreate() override { StartRoutine(CountDown()); }
+    Routine CountDown();
 };
 
 }  // namespace tarvock

@@ -6,12 +6,18 @@
 namespace tarvock {
 namespace {
 
+Ref<SceneObject> Make(const std::string& name, SceneObject* parent) {
+    return Use<Resources>().Load<Template>("Providers/" + name)->Instantiate({.parent = parent});
+}
+
+void SetText(SceneObject& object, std::string_view label, const std::string& text) {
+    object.Find(label)->GetComponent<Label>()->text = text;
+}
+
 /// Null while another screen is open.
 Ref<SceneObject> Open(const std::string& name, std::function<void(int)> answered = {}) {
     if (IsProviderScreenOpen()) return nullptr;
-    SceneObject* holder = ProviderScreenHolder::Me ? &ProviderScreenHolder::Me->Owner() : nullptr;
-    const Ref<SceneObject> screen =
-        Use<Resources>().Load<Template>("Providers/" + name)->Instantiate({.parent = holder});
+    const Ref<SceneObject> screen = Make(name, ProviderScreenHolder::Me ? &ProviderScreenHolder::Me->Owner() : nullptr);
     screen->GetComponent<ProviderScreen>()->answered = std::move(answered);
     return screen;
 }
@@ -30,9 +36,19 @@ void ShowRatingPrompt(std::function<void(int)> answered) {
     Open("RatingPrompt", std::move(answered));
 }
 
-void ShowRecords(const std::string& heading, std::vector<Record> records) {
-    LogInfo("Showing {}, in {} lines", heading, records.size());
-    Open("Records");
+void ShowRecords(const std::string& heading, const std::vector<Record>& records) {
+    const Ref<SceneObject> screen = Open("Records");
+    if (!screen) return;
+    SetText(*screen, "Heading", heading);
+    for (const Record& record : records) {
+        const Ref<SceneObject> row = Make(record.isEarned ? "Record" : "UnearnedRecord", screen->Find("Rows"));
+        SetText(*row, "Title", record.title);
+        SetText(*row, "Detail", record.detail);
+    }
+}
+
+void ShowNotice(const std::string& text) {
+    if (const Ref<SceneObject> screen = Open("Notice")) SetText(*screen, "Content", text);
 }
 
 }  // namespace tarvock

@@ -22,7 +22,7 @@ bool IsProviderScreenOpen();
 void ShowAdvertCard(AdvertKind kind, std::function<void(bool watchedToTheEnd)> closed);
 /// No stars means "not now".
 void ShowRatingPrompt(std::function<void(int stars)> answered);
-void ShowRecords(const std::string& heading, std::vector<Record> records);
+void ShowRecords(const std::string& heading, const std::vector<Record>& records);
 void ShowNotice(const std::string& text);
 
 }  // namespace tarvock
