@@ -1,5 +1,6 @@
 #include "actors/Entity.h"
 
+#include "actors/health/FloatingBar.h"
 #include "actors/health/Health.h"
 #include "actors/sensors/RangeSensors.h"
 #include "core/Utils.h"
@@ -68,13 +69,17 @@ void Entity::OnCreate() {
     weaponRange = GetComponentInChildren<WeaponRange>();
     cameraImpulseSource = GetComponent<ImpulseSource>();
     FindSpriteHolderParts();
+    if (UseHealthBar) healthBar = CreateFloatingBar(Owner());
 }
 
-void Entity::DamageReceived(int /*amount*/, int, int) {
+void Entity::DamageReceived(int /*amount*/, int health, int maxHealth) {
+    if (healthBar) healthBar->SetHealthAndShow(health, maxHealth);
     if (scriptGraphOwner) scriptGraphOwner->SendEvent("entity.damage.received");
 }
 
-void Entity::HealingReceived(int /*amount*/, int, int) {}
+void Entity::HealingReceived(int /*amount*/, int health, int maxHealth) {
+    if (healthBar) healthBar->SetHealthAndShow(health, maxHealth);
+}
 
 void Entity::Die() {
     Utils::PlayVFX(DeathVFX, Owner().Position() + DeathVFXOffset);

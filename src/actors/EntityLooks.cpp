@@ -4,7 +4,9 @@
 #include "core/Calc.h"
 #include "core/GameManager.h"
 #include "core/Utils.h"
+#include "core/effects/Animations.h"
 #include "engine/animation/ClipPlayer.h"
+#include "ui/hud/HealthBar.h"
 
 namespace tarvock {
 namespace {
@@ -18,6 +20,7 @@ void Entity::FindSpriteHolderParts() {
     if (!SpriteHolder) SpriteHolder = Utils::FindChildObject(&Owner(), "SpriteHolder");
     if (!SpriteHolder) return LogError("{} has no Sprite Holder!", Owner().name);
     clipPlayer = SpriteHolder->GetComponent<ClipPlayer>();
+    animationHolder = SpriteHolder->GetComponent<AnimationHolder>();
     hitBoxManager = SpriteHolder->GetComponent<HitBoxManager>();
     skeletonAnimation = SpriteHolder->GetComponent<SkeletonAnimation>();
 }
@@ -42,10 +45,19 @@ void Entity::PlayAnim(std::string_view key, bool checkIfPlayingSameAnim) {
     }
 }
 
-void Entity::PlayClip(std::string_view, bool) {}
+void Entity::PlayClip(std::string_view key, bool checkIfPlayingSameAnim) {
+    const Asset<SpriteClip> clip = animationHolder ? animationHolder->GetAnimation(key) : nullptr;
+    if (!clip) return LogError("PlayAnim: Cannot find animation for {}:{}", Owner().name, key);
+    if (checkIfPlayingSameAnim && (clipPlayer->IsPlaying(clip) || key == currentAnimationKey)) return;
+    clipPlayer->Play(clip);
+    currentAnimationKey = key;
+}
 
 bool Entity::IsPlayingAnim(std::string_view key) const {
-    return skeletonAnimation && skeletonAnimation->CurrentAnimation() == key;
+    if (skeletonAnimation) return skeletonAnimation->CurrentAnimation() == key;
+    const Asset<SpriteClip> clip = animationHolder ? animationHolder->GetAnimation(key) : nullptr;
+    if (!clip) LogError("IsPlayingAnim: Cannot find animation for {}:{}", Owner().name, key);
+    return clipPlayer && clipPlayer->IsPlaying(clip);
 }
 
 void Entity::SpineEventHandler(const SkeletonEvent& event) {
@@ -85,6 +97,7 @@ void Entity::ShowSpriteHolder(bool show) {
 
 void Entity::SetLocalScale(Vec2 scale) {
     Owner().SetLocalScale(scale);
+    if (healthBar) healthBar->Owner().SetLocalScale(scale);
 }
 
 void Entity::RecoverSpriteScale() {

@@ -7,6 +7,8 @@
 #include "engine/EngineTypes.h"
 #include "engine/scene/Layer.h"
 #include "services/ServiceTypes.h"
+#include "ui/UITypes.h"
+#include "world/WorldTypes.h"
 
 namespace tarvock {
 
@@ -19,7 +21,9 @@ void AddGameTypes() {
     AddEngineTypes();
     AddCoreTypes();
     AddActorTypes();
+    AddWorldTypes();
     AddServiceTypes();
+    AddUITypes();
 }
 
 }  // namespace tarvock

@@ -4,6 +4,11 @@
 #include "core/InputManager.h"
 #include "core/LevelInfo.h"
 #include "core/LoadMainScene.h"
+#include "core/ScreenCaptureBehavior.h"
+#include "core/ScreenFader.h"
+#include "core/effects/Animations.h"
+#include "core/effects/GraphicsQuality.h"
+#include "core/effects/Particle.h"
 #include "core/SettingsManager.h"
 #include "core/pool/Lifetimes.h"
 #include "core/pool/ObjectPoolManager.h"
@@ -27,6 +32,8 @@ void AddCoreTypes() {
     Types::Add<LevelInfo>("LevelInfo");
     Types::Add<WorldAndLevelNumberContainer>("WorldAndLevelNumberContainer");
     Types::Add<LoadMainScene>("LoadMainScene");
+    Types::Add<ScreenFader>("ScreenFader");
+    Types::Add<ScreenCaptureBehavior>("ScreenCaptureBehavior");
 
     Types::Add<BuyableSkin>("BuyableSkin");
     Types::Add<BuyableWeapon>("BuyableWeapon");
@@ -44,6 +51,14 @@ void AddCoreTypes() {
     Types::Add<DestroyObjectAfterWaitTime>("DestroyObjectAfterWaitTime");
     Types::Add<DisableOnActive>("DisableOnActive");
     Types::Add<EnableObjectAfterWaitTime>("EnableObjectAfterWaitTime");
+
+    Types::Add<Particle>("Particle");
+    Types::Add<ParticlePlayback>("ParticlePlayback");
+    Types::Add<GraphicsQualityParticleSystemEnableDisable>("GraphicsQualityParticleSystemEnableDisable");
+    Types::Add<GraphicsQualitySpriteRendererEnableDisable>("GraphicsQualitySpriteRendererEnableDisable");
+    Types::Add<AnimationHolder>("AnimationHolder");
+    Types::Add<AnimationPlayHelper>("AnimationPlayHelper");
+    Types::Add<AnimatorEvents>("AnimatorEvents");
 }
 
 }  // namespace tarvock

@@ -7,8 +7,11 @@
 #include "engine/data/Template.h"
 #include "engine/data/Type.h"
 #include "engine/graph/GraphOwner.h"
+#include "engine/input/Input.h"
 #include "services/GameServicesManager.h"
 #include "services/PlatformManager.h"
+#include "ui/UIManager.h"
+#include "ui/UIMessagePopupBar.h"
 
 namespace tarvock {
 namespace {
@@ -16,6 +19,9 @@ namespace {
 constexpr float kLargestPhoneInInches = 6.8f;
 constexpr int kFullFrameRate = 60;
 constexpr int kLowFrameRate = 30;
+constexpr int kMostWaitsForInterface = 10;
+constexpr float kSecondsPerWait = 0.2f;
+constexpr float kGlobalMessageSeconds = 3;
 constexpr float kShortestPause = 0.1f;
 
 Routine PauseAfterDamage(float time) {
@@ -36,6 +42,7 @@ void GameManager::Describe(Type<GameManager>& type) {
     type.Field("AbilityList", &GameManager::AbilityList);
     type.Field("SkinList", &GameManager::SkinList);
     type.Field("NextLevelToLoad", &GameManager::NextLevelToLoad);
+    type.Property("IsLevelChosen", [](const GameManager& game) { return !game.NextLevelToLoad.empty(); });
     type.Property("CurrentLevelName", &GameManager::CurrentLevelName);
     type.Field("LivesPerLevel", &GameManager::LivesPerLevel);
     type.Field("ApplesCollectedInLevel", &GameManager::ApplesCollectedInLevel);
@@ -47,9 +54,12 @@ void GameManager::Describe(Type<GameManager>& type) {
     type.Operation("SendMainStateEvent", &GameManager::SendMainStateEvent);
     type.Operation("PlaySound",
                    static_cast<void (GameManager::*)(std::string_view, bool) const>(&GameManager::PlaySound));
+    type.Operation("ShowGlobalMessage", &GameManager::ShowMessage);
     type.Operation("PauseGameForTime", &GameManager::PauseGameForTime);
     type.Operation("SetWorldLevelNumberAndName", &GameManager::SetWorldLevelNumberAndName);
+    type.Operation("RestoreBossHealthAndState", &GameManager::RestoreBossHealthAndState);
     DescribeSavedValues(type);
+    DescribeCamera(type);
 }
 
 void GameManager::OnCreate() {
@@ -61,6 +71,11 @@ void GameManager::OnCreate() {
     Time::SetFrameRate(kFullFrameRate);
     mainStateGraph = GetComponent<GraphOwner>();
     Use<Resources>().LoadAsync<Template>("SoundManager", this, [this](auto loaded) { OnSoundManagerLoaded(loaded); });
+
+    // The hero stays hidden until the save says what he wears.
+    if (LoadingScreenObject) LoadingScreenObject->SetActive(true);
+    if (loadingScreenPlayerSkeleton) loadingScreenPlayerSkeleton->Owner().SetActive(false);
+    if (followCamera) ResetCameraForLoadingScreen();
 }
 
 void GameManager::OnSoundManagerLoaded(const Asset<Template>& loaded) {
@@ -73,6 +88,10 @@ Routine GameManager::StartUp() {
     const Ref<SaveGameManager> saves = GetComponent<SaveGameManager>();
     if (saves) saves->Initialize();
     co_await NextFrame();
+    for (int waits = 0; waits < kMostWaitsForInterface && !UIManager::Me; ++waits) {
+        LogError("Waiting for UIManager.Me to be not null!");
+        co_await Seconds(kSecondsPerWait);
+    }
     if (!saves) LogError("SaveGameManager is null");
     co_await NextFrame();
     if (GameServicesManager::Me && !PlatformManager::Me->IsFreeAmazonVersion) GameServicesManager::Me->Initialize();
@@ -82,7 +101,16 @@ Routine GameManager::StartUp() {
 }
 
 void GameManager::OnFrame() {
+    HandleBackKey();
     SwitchObjectsByDistance();
+}
+
+void GameManager::HandleBackKey() const {
+    if (Engine::Get().GetDevice().platform != Platform::Android || !Use<Input>().WasPressed(Key::Escape)) return;
+    // There is no activity here to send to the background, and without one the back key quits.
+    if (GameStatus == GamePlayStatus::NotInGamePlay && UIManager::Me && UIManager::Me->IsMainMenuCurrentScreen()) {
+        Engine::Get().RequestQuit();
+    }
 }
 
 bool GameManager::IsTabletDevice() {
@@ -115,6 +143,7 @@ void GameManager::ShowGlobalMessage(std::string_view text, std::string_view debu
     if (SettingsManager::Me && SettingsManager::Me->DebugMessagesOn && !IsBlank(debugModeText)) text = debugModeText;
     if (IsBlank(text)) return;
     LogInfo("Message: {}", text);
+    if (UIMessagePopupBar::Me) UIMessagePopupBar::Me->ShowMessageText(text, kGlobalMessageSeconds);
 }
 
 void GameManager::PauseGameForTime(float time) {

@@ -12,8 +12,12 @@
 
 namespace tarvock {
 
+class FollowCamera;
 class GraphOwner;
+class ImpulseSource;
 class LevelInfo;
+class Player;
+class SkeletonAnimation;
 class Template;
 
 /// The one object that runs the game's flow: it loads and unloads levels, keeps their lives and counts, and places the
@@ -95,6 +99,7 @@ public:
 
     // Player.
 
+    Ref<tarvock::Player> Player;
     /// Where the player appears; checkpoints move it.
     Ref<SceneObject> LevelSpawnPoint;
 
@@ -105,6 +110,7 @@ public:
     void PlayerRespawnStateEntered();
     void PlayerDead() const { SendMainStateEvent("Event.Player.Died"); }
     /// Either the player hears, or the camera.
+    void ToggleAudioListeners(bool enablePlayerAudioListener) const;
 
     // Lives.
 
@@ -120,6 +126,7 @@ public:
     void ResetNumTimesDeadInLevel() { NumTimesDeadThisLevel = 0; }
     int GetNumTimesDeadThisLevel() const { return NumTimesDeadThisLevel; }
     int GetNumTimesDeadThisSession() const { return NumTimesDeadThisSession; }
+    void UpdatePlayerLivesCount() const;
 
     // Results.
 
@@ -132,27 +139,67 @@ public:
     void IncrementRegularChestInitialCount() { ++CurLevelNumRegularChestsTotal; }
     void IncrementRegularChestFoundCount();
     void IncrementTreasureChestFoundCount();
+    void UpdateRegularChestUICount() const;
+    void UpdateTreasureChestUICount() const;
 
     bool IsBossLevel() const;
+    void SetBossHealthBarIfBossLevel() const;
+    void RestoreBossHealthAndState() const;
     void SendBossLevelEndedEvent() const { SendMainStateEvent("Event.Boss.Level.Ended"); }
 
     void LevelEndedWon();
     void LevelEndedEndlessMode();
+    void SaveLevelEndApplesAndCoins();
     void SendLevelEndedEvent() const { SendMainStateEvent("Event.Level.Ended"); }
+
+    // Camera. A lens size is half the height of the view.
+
+    Ref<FollowCamera> followCamera;
+    Ref<ImpulseSource> cameraImpulseSource;
+    Ref<SceneObject> MenuBackgroundObject;
+    Ref<SkeletonAnimation> mainMenuPlayerSkeleton;
+    Ref<SceneObject> LoadingScreenObject;
+    Ref<SkeletonAnimation> loadingScreenPlayerSkeleton;
+    float CamOrthoSizeGameplay = 110;
+    float CamOrthoSizeGameplayTablet = 140;
+    float CamOrthoSizeGameplayBossLevel = 105;
+    float CamOrthoSizeMainMenu = 70;
+    float CamOrthoSizeMainMenuTablet = 90;
+    Color DefaultBgColor{0.5254902f, 0.6352941f, 0.7294118f};
+    Color World2BgColor{0.5607843f, 0.6078432f, 0.6470588f};
+
+    /// Every shake is the same, whatever time is asked for.
+    void ShakeCamera(float time = 0) const;
+    void SetCameraBoundary() const;
+    void SetCameraFollow(Ref<SceneObject> target) const;
+    void EnableFollowCamera(bool enable) const;
+    void ResetCameraForLoadingScreen() const;
+    void ResetCameraForMainMenu() const;
+    void SetCameraForIntroStory() const;
+    void SetCameraForOutroStory() const;
+    void ShowLoadingScreen(bool show) const;
+    void ShowMainMenuScene(bool show) const;
+    void LeaveGamePlayAndGoToMainMenu();
+    /// Gives a figure of the hero the equipped weapon and skin.
+    void RefreshPlayerSkeleton(SkeletonAnimation* figure) const;
 
 private:
     using Objects = std::vector<Ref<SceneObject>>;
 
     static void DescribeSavedValues(Type<GameManager>& type);
+    static void DescribeCamera(Type<GameManager>& type);
 
     void OnCreate() override;
     void OnStart() override { StartRoutine(StartUp()); }
     void OnFrame() override;
     Routine StartUp();
     void OnSoundManagerLoaded(const Asset<Template>& loaded);
+    void HandleBackKey() const;
+    void ShowMessage(std::string_view text) const { ShowGlobalMessage(text); }
 
     Routine LoadLevelRoutine();
     void ResetChestCounts();
+    Routine ShowChestCountOnceCounted() const;
     Routine LoadPlayerRoutine();
     void PlayerLoaded() const { SendMainStateEvent("Event.Player.Loaded"); }
     void CountEndlessLevel();

@@ -1,3 +1,4 @@
+#include "actors/health/HealthBase.h"
 #include "core/GameManager.h"
 #include "core/Utils.h"
 #include "engine/physics/Collider.h"
@@ -25,8 +26,7 @@ bool IsOptimizableObstacle(const SceneObject& object) {
 void GameManager::FlattenLevel() {
     if (!curLevelObject) return;
     if (!listOfObjectsToCleanUpOnUnload.empty()) {
-        Utils::ShowDebugError(
-            fmt::format("{} flattened objects were left over", listOfObjectsToCleanUpOnUnload.size()));
+        Utils::ShowDebugError(fmt::format("{} flattened objects were left over", listOfObjectsToCleanUpOnUnload.size()));
     }
     DestroyAllObjectsFromFlattenedList();
     for (const std::string_view group : kGroups) AddChildObjectsToList(group);
@@ -68,6 +68,7 @@ void GameManager::ObjectVisibilityOptimization(const Objects& objects) const {
     if (GameStatus != GamePlayStatus::Started || !playerObject) return;
     for (const Ref<SceneObject>& object : objects) {
         if (!object) continue;
+        if (const auto health = object->GetComponent<HealthBase>(); health && health->dead) continue;
         object->SetActive((object->Position() - playerObject->Position()).SquaredLength() < sqrDistEnemyVisibility);
     }
 }

@@ -1,17 +1,19 @@
-#include "core/C.h"
 #include "core/GameManager.h"
+#include "core/C.h"
 #include "core/SettingsManager.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "engine/base/Strings.h"
 #include "engine/providers/Analytics.h"
 #include "engine/scene/Scene.h"
 #include "services/PlatformManager.h"
+#include "ui/hud/UIGameHUD.h"
 
 namespace tarvock {
 namespace {
 
 /// Early on, what one level leaves behind is what the next will need.
 constexpr double kSecondsBeforeReleasingAssets = 60;
+constexpr float kSecondsForChestsToReport = 1;
 
 /// The level that a developer has asked for in place of the chosen one. It is given once.
 std::optional<std::string> TakeDebugLevel() {
@@ -77,7 +79,9 @@ Routine GameManager::LoadLevelRoutine() {
         co_return;
     }
     SetCurrentLevel(*cachedLevelTemplate->Instantiate());
+    SetCameraBoundary();
     InitializePostLevelLoaded();
+    SetBossHealthBarIfBossLevel();
     curLevelObject->SetActive(false);
 }
 
@@ -104,12 +108,21 @@ void GameManager::GameStarted() {
     if (playerObject) playerObject->SetActive(true);
     if (PlatformManager::Me && PlatformManager::Me->shouldFlattenLevelObjects) FlattenLevel();
     ResetCoinsApplesAndTreasureChestCount();
+    EnableFollowCamera(true);
+    ToggleAudioListeners(true);
+    StartRoutine(ShowChestCountOnceCounted());
+}
+
+Routine GameManager::ShowChestCountOnceCounted() const {
+    co_await Seconds(kSecondsForChestsToReport);
+    UpdateRegularChestUICount();
 }
 
 void GameManager::Unload() {
     levelLoadRequest.Stop();
     playerLoadRequest.Stop();
     CurrentLevelName.clear();
+    if (UIGameHUD::Me) UIGameHUD::Me->UnloadLevel();
     DestroyAllObjectsFromFlattenedList();
     UnloadPlayer();
     // Loot, effects, shots and whatever else was made during play have no parent, and must not turn up elsewhere.

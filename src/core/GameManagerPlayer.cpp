@@ -1,5 +1,10 @@
+#include "actors/health/Health.h"
+#include "actors/player/Player.h"
 #include "core/GameManager.h"
+#include "core/ScreenFader.h"
+#include "engine/audio/Audio.h"
 #include "engine/data/Template.h"
+#include "world/camera/MainCamera.h"
 
 namespace tarvock {
 
@@ -15,23 +20,37 @@ Routine GameManager::LoadPlayerRoutine() {
     co_await NextFrame();
     UnloadPlayer();
     playerObject = cachedPlayerTemplate->Instantiate();
+    Player = playerObject->GetComponent<tarvock::Player>();
     playerObject->SetActive(false);
     if (LevelSpawnPoint) playerObject->SetPosition(LevelSpawnPoint->Position());
     PlayerLoaded();
 }
 
 void GameManager::UnloadPlayer() {
+    Player = nullptr;
     if (playerObject) std::exchange(playerObject, nullptr)->Destroy();
 }
 
 void GameManager::RespawnPlayer() {
     if (LevelSpawnPoint) playerObject->SetPosition(LevelSpawnPoint->Position());
     playerObject->SetActive(true);
+    playerObject->GetComponent<Health>()->ResetHealth();
+    Player->ShowSprite(true);
     PlayerLoaded();
+    SetCameraBoundary();
+    SetCameraFollow(playerObject);
 }
 
 void GameManager::PlayerRespawnStateEntered() {
+    if (IsGameModeStory() && ScreenFader::Me) ScreenFader::Me->FadeIn();
     CountEndlessLevel();
+}
+
+void GameManager::ToggleAudioListeners(bool enablePlayerAudioListener) const {
+    if (const auto ear = playerObject ? playerObject->GetComponent<AudioListener>() : nullptr) {
+        ear->SetEnabled(enablePlayerAudioListener);
+    }
+    MainCamera::Me->GetComponent<AudioListener>()->SetEnabled(!enablePlayerAudioListener);
 }
 
 }  // namespace tarvock

@@ -2,8 +2,14 @@
 
 #include "core/GameManager.h"
 #include "engine/data/Type.h"
+#include "ui/hud/UIGameHUD.h"
 
 namespace tarvock {
+namespace {
+
+constexpr float kLevelStartTextSeconds = 4;
+
+}  // namespace
 
 void GameMode::SetGameMode(GameModes gameMode) {
     CurrentGameMode = gameMode;
@@ -21,6 +27,24 @@ void GameMode::LevelEnded(int curLevelNumRegularChestsFound, int curLevelNumTrea
     ++EndlessModeLevelCount;
     EndlessModeChestCount += curLevelNumRegularChestsFound;
     EndlessModeTreasureChestCount += curLevelNumTreasureChestsFound;
+}
+
+void GameMode::SetLevelStartText() const {
+    UIGameHUD::Me->ShowMessageText(LevelStartText(), kLevelStartTextSeconds);
+}
+
+std::string GameMode::LevelStartText() const {
+    if (CurrentGameMode == GameModes::EndlessMode) {
+        return fmt::format("Endless Adventure: Level {}", EndlessModeLevelCount + 1);
+    }
+    const GameManager& game = *GameManager::Me;
+    // A world's last level is announced by its boss.
+    if (game.CurrentLevelNumber == GameManager::MAX_LEVELS_PER_WORLD) return "";
+
+    const std::string level = fmt::format("Level {}", game.CurrentLevelNumber);
+    if (game.IsDifficulty(GameManager::GameDifficultyOptions::Easy)) return level + ": Infinite lives left";
+    if (game.IsBossLevel()) return level;
+    return fmt::format("{}: {} {} left", level, game.LivesPerLevel, game.LivesPerLevel == 1 ? "life" : "lives");
 }
 
 void WorldAndLevelNumberContainer::Describe(Type<WorldAndLevelNumberContainer>& type) {

@@ -19,6 +19,11 @@ public:
     void ResetEndlessModeVariables();
     /// Counts a level, left by its exit or by a death, into the endless run.
     void LevelEnded(int curLevelNumRegularChestsFound, int curLevelNumTreasureChestsFound);
+    /// Shows the banner that opens a level.
+    void SetLevelStartText() const;
+
+private:
+    std::string LevelStartText() const;
 };
 
 /// Names a level, for graphs to read.

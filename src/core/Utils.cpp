@@ -4,6 +4,7 @@
 #include "core/WeightedProbabilityTable.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/widgets/Focus.h"
 #include "services/PlatformManager.h"
 
 namespace tarvock::Utils {
@@ -31,6 +32,15 @@ Ref<SceneObject> FindChildObjectSingleDepth(const SceneObject* parent, std::stri
     if (!parent) return nullptr;
     const auto found = std::ranges::find(parent->Children(), name, &SceneObject::name);
     return found == parent->Children().end() ? nullptr : *found;
+}
+
+Ref<Renderer> FindRenderer(SceneObject* object) {
+    const Ref<Renderer> own = object ? object->GetComponent<Renderer>() : nullptr;
+    return own ? own : FindChildComponent<Renderer>(object, "SpriteHolder");
+}
+
+void SetUISelectedObject(const SceneObject* object) {
+    Use<Focus>().Select(object ? object->GetComponent<Selectable>() : nullptr);
 }
 
 bool IsPlayer(const SceneObject* object) {

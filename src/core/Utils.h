@@ -6,6 +6,8 @@
 
 namespace tarvock {
 
+class Renderer;
+
 /// Receives an object of the pool, or null when there is none to be had.
 using PoolCallback = std::function<void(Ref<SceneObject>)>;
 
@@ -22,6 +24,11 @@ Ref<T> FindChildComponent(SceneObject* parent, std::string_view name) {
     const Ref<SceneObject> child = FindChildObject(parent, name);
     return child ? child->GetComponent<T>() : nullptr;
 }
+
+/// The object's own renderer, or else that of its "SpriteHolder".
+Ref<Renderer> FindRenderer(SceneObject* object);
+/// Gives the control on that object the focus.
+void SetUISelectedObject(const SceneObject* object);
 
 bool IsPlayer(const SceneObject* object);
 bool IsPlayer(const Collider* collider);

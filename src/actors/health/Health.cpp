@@ -5,11 +5,14 @@
 #include "core/SettingsManager.h"
 #include "core/Utils.h"
 #include "engine/data/Type.h"
+#include "ui/hud/UIGameHUD.h"
+#include "ui/hud/UIHealthBar.h"
 
 namespace tarvock {
 namespace {
 
 constexpr Vec2 kKnockback{160, 190};
+constexpr float kHealShake = 0.1f;
 constexpr int kGodModeHealth = 99999999;
 
 constexpr int kLastUnscaledLevel = 3;
@@ -57,6 +60,7 @@ bool Health::BelongsToPlayer() const {
 bool Health::TakeDamageHelper(int amount, bool isCriticalHit, bool ignoreInvincibility, bool isPlayerMelee) {
     if (BelongsToPlayer() && IsLevelRunning() && Utils::IsTutorialLevel() && amount >= health) {
         isInfiniteHealth = true;
+        if (UIGameHUD::Me) UIGameHUD::Me->ShowMessageText("Damage ignored in tutorial mode", 2);
     }
     if (!HealthBase::TakeDamageHelper(amount, isCriticalHit, ignoreInvincibility, isPlayerMelee)) return false;
     if (entity) entity->DamageReceived(amount, health, maxHealth);
@@ -67,6 +71,7 @@ bool Health::TakeDamageHelper(int amount, bool isCriticalHit, bool ignoreInvinci
 bool Health::TakeHeal(int amount) {
     if (!HealthBase::TakeHeal(amount)) return false;
     if (entity) entity->HealingReceived(amount, health, maxHealth);
+    GameManager::Me->ShakeCamera(kHealShake);
     return true;
 }
 
@@ -92,6 +97,9 @@ void Health::ResetHealth() {
     SetUIHealthBar();
 }
 
-void Health::SetUIHealthBar() {}
+void Health::SetUIHealthBar() {
+    if (!BelongsToPlayer() || !UIGameHUD::Me || !UIGameHUD::Me->PlayerHealth) return;
+    UIGameHUD::Me->PlayerHealth->setHealthBar(health, maxHealth);
+}
 
 }  // namespace tarvock

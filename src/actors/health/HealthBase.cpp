@@ -2,9 +2,16 @@
 
 #include "core/GameManager.h"
 #include "engine/data/Type.h"
+#include "ui/hud/UIGameHUD.h"
 
 namespace tarvock {
-namespace {}  // namespace
+namespace {
+
+constexpr float kHitShake = 0.15f;
+constexpr float kDeathShake = 0.25f;
+constexpr float kDamageNumberRise = 20;
+
+}  // namespace
 
 void HealthBase::Describe(Type<HealthBase>& type) {
     type.Field("OnTakeDamageEvent", &HealthBase::OnTakeDamageEvent);
@@ -46,6 +53,7 @@ bool HealthBase::TakeDamageHelper(int amount, bool, bool ignoreInvincibility, bo
         return true;
     }
     if (becomeInvincibleOnHit) SetInvincible(invincibleTimeOnHit);
+    GameManager::Me->ShakeCamera(kHitShake);
     return true;
 }
 
@@ -58,6 +66,7 @@ bool HealthBase::TakeHeal(int amount) {
 
 void HealthBase::Die() {
     dead = true;
+    GameManager::Me->ShakeCamera(kDeathShake);
     OnDeathImmediateEvent.Invoke();
 }
 
@@ -90,6 +99,10 @@ Ref<Collider> HealthBase::EnsureCollider() {
     return myCollider;
 }
 
-void HealthBase::ShowDamageNumber(int, bool) {}
+void HealthBase::ShowDamageNumber(int amount, bool isCriticalHit) {
+    if (!EnsureCollider() || !UIGameHUD::Me) return;
+    const Vec2 above{0, myCollider->Bounds().HalfSize().y + kDamageNumberRise};
+    UIGameHUD::Me->ShowDamageText(amount, Owner().Position() + above, isCriticalHit);
+}
 
 }  // namespace tarvock

@@ -1,5 +1,6 @@
 #include "actors/health/ScriptObjectHealth.h"
 
+#include "actors/health/FloatingBar.h"
 #include "engine/data/Type.h"
 #include "engine/graph/GraphOwner.h"
 
@@ -14,6 +15,7 @@ void ScriptObjectHealth::Describe(Type<ScriptObjectHealth>& type) {
 
 void ScriptObjectHealth::OnCreate() {
     scriptGraphOwner = GetComponent<FlowGraphOwner>();
+    if (UseHealthBar) healthBar = CreateFloatingBar(Owner());
 }
 
 bool ScriptObjectHealth::CanTakeDamageFrom(const SceneObject*, bool isAttackerPlayer) const {
@@ -24,6 +26,7 @@ bool ScriptObjectHealth::TakeDamageHelper(int amount, bool isCriticalHit, bool i
                                           bool isPlayerMelee) {
     if (!HealthBase::TakeDamageHelper(amount, isCriticalHit, ignoreInvincibility, isPlayerMelee)) return false;
     if (ShowDamageText) ShowDamageNumber(amount, isCriticalHit);
+    if (healthBar) healthBar->SetHealthAndShow(health, maxHealth);
     if (scriptGraphOwner) scriptGraphOwner->SendEvent("script.object.damage.received");
     return true;
 }

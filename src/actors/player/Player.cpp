@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "engine/data/Type.h"
 #include "engine/graph/GraphOwner.h"
+#include "ui/hud/UIGameHUD.h"
 
 namespace tarvock {
 namespace {
@@ -90,11 +91,13 @@ void Player::OnCreate() {
     Entity::OnCreate();
 
     DustRunEffectObject = Utils::FindChildObject(&Owner(), "Dust_Run");
+    if (UIGameHUD::Me) UIGameHUD::Me->ResetAllPickedItems();
     EquipSavedItems();
     DefineStates();
     if (myDuckingCollider && !myNormalCollider)
         LogInfo("The player has no Collider attached to it for the normal state");
     if (myDuckingCollider && myNormalCollider) myCollider = myNormalCollider;
+    GameManager::Me->SetCameraFollow(&Owner());
 }
 
 void Player::EquipSavedItems() {

@@ -3,9 +3,12 @@
 #include "core/GameManager.h"
 #include "core/Utils.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "ui/hud/UIGameHUD.h"
 
 namespace tarvock {
 namespace {
+
+constexpr Vec2 kTextOffset{0, 8};
 
 bool IsLevelRunning() {
     return GameManager::Me->GameStatus == GameManager::GamePlayStatus::Started;
@@ -22,9 +25,11 @@ void PlayFxAndDestroy(SceneObject& pickup, const std::string& sound) {
 void Player::OnTriggerEnter(Collider& other) {
     SceneObject& pickup = other.Owner();
     if (pickup.tag == "Coin") {
+        if (UIGameHUD::Me) UIGameHUD::Me->ShowCoinText(1, pickup.Position() + kTextOffset);
         PickedCoin(1);
         PlayFxAndDestroy(pickup, "Coin");
     } else if (pickup.tag == "Zeziz") {
+        if (UIGameHUD::Me) UIGameHUD::Me->ShowZezizText(1, pickup.Position() + kTextOffset);
         PickedZeziz(1);
         PlayFxAndDestroy(pickup, "Zeziz");
     } else if (pickup.tag == "Heart") {
@@ -62,13 +67,23 @@ void Player::DecrementApples(int amount) {
     UpdateZezizText();
 }
 
-void Player::UpdateZezizText() const {}
+void Player::UpdateZezizText() const {
+    if (!UIGameHUD::Me || !UIGameHUD::Me->ZezizCountText)
+        return LogWarning("UIGameHUD is null. Cannot update apple text");
+    UIGameHUD::Me->ZezizCountText->text = fmt::format("{}/{}", NumApples, GameManager::Me->MaxApples);
+}
 
-void Player::UpdateCoinText() const {}
+void Player::UpdateCoinText() const {
+    if (!UIGameHUD::Me || !UIGameHUD::Me->CoinCountText)
+        return LogWarning("UIGameHUD is null. Cannot update coin text");
+    UIGameHUD::Me->CoinCountText->text = std::to_string(GameManager::Me->CoinsCollectedInLevel);
+}
 
 void Player::PickItem(const std::string& itemId, Ref<SceneObject> item) {
     if (itemId.empty() || !item) return LogError("Picked item is invalid.");
     itemsPicked.push_back(itemId);
+    const Ref<SpriteRenderer> picture = item->GetComponentInChildren<SpriteRenderer>();
+    if (UIGameHUD::Me) UIGameHUD::Me->ShowHidePickedItem(true, itemId, picture ? picture->ShownSprite() : Sprite{});
 }
 
 bool Player::HasItem(const std::string& itemId) const {
@@ -79,6 +94,7 @@ void Player::UseItem(const std::string& itemId) {
     const auto held = std::ranges::find(itemsPicked, itemId);
     if (held == itemsPicked.end()) return;
     itemsPicked.erase(held);
+    if (UIGameHUD::Me) UIGameHUD::Me->ShowHidePickedItem(false, itemId, {});
 }
 
 bool Player::TryPickUpOrDrop() {

@@ -133,6 +133,7 @@ void Player::Respawn_Update() {
 }
 
 void Player::Respawn_Exit() {
+    GameManager::Me->SetCameraFollow(nullptr);
     respawnTimer = 0;
     Owner().SetPosition(respawnPosition);
     SpriteScale = kScaleOnRespawning;

@@ -4,6 +4,7 @@
 #include "engine/data/Template.h"
 #include "engine/data/Type.h"
 #include "engine/graph/Graph.h"
+#include "engine/graphics/Sheet.h"
 #include "services/PlatformManager.h"
 
 namespace tarvock {
@@ -21,6 +22,8 @@ void BuyableItem::Describe(Type<BuyableItem>& type) {
     type.Field("ItemId", &BuyableItem::ItemId);
     type.Field("DisplayName", &BuyableItem::DisplayName);
     type.Field("Description", &BuyableItem::Description);
+    type.Field("Sprite", &BuyableItem::Sprite);
+    type.Field("Sprite_Female", &BuyableItem::Sprite_Female);
     type.Field("ShowStats", &BuyableItem::ShowStats);
     type.Field("ShowGeneratedDescription", &BuyableItem::ShowGeneratedDescription);
     type.Field("BonusDescription", &BuyableItem::BonusDescription);
@@ -59,6 +62,7 @@ void BuyableItem::Describe(Type<BuyableItem>& type) {
     type.Field("BonusAbilityObject", &BuyableItem::BonusAbilityObject);
     type.Field("PetName", &BuyableItem::PetName);
     type.Field("PetTitle", &BuyableItem::PetTitle);
+    type.Field("PetSprite", &BuyableItem::PetSprite);
     type.Field("PetObject", &BuyableItem::PetObject);
 }
 

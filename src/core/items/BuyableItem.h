@@ -2,6 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/data/Resources.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Component.h"
 
 namespace tarvock {
@@ -18,6 +19,8 @@ public:
     std::string ItemId;
     std::string DisplayName;
     std::string Description;
+    tarvock::Sprite Sprite;
+    tarvock::Sprite Sprite_Female;
     bool ShowStats = true;
     bool ShowGeneratedDescription = false;
     std::string BonusDescription;
@@ -60,6 +63,7 @@ public:
     Asset<Template> BonusAbilityObject;
     std::string PetName;
     std::string PetTitle = "Pet";
+    tarvock::Sprite PetSprite;
     Asset<Template> PetObject;
 
     static void Describe(Type<BuyableItem>& type);
@@ -81,6 +85,7 @@ public:
 
     std::string GetItemType() const override { return "Skin"; }
     std::string GetSkinName(bool isMale) const { return isMale ? SkinName : SkinName + "_Girl"; }
+    tarvock::Sprite GetSkinSprite(bool isMale) const { return isMale ? Sprite : Sprite_Female; }
 };
 
 /// What the hero strikes with.

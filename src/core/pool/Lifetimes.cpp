@@ -1,5 +1,6 @@
 #include "core/pool/Lifetimes.h"
 
+#include "actors/health/HealthBase.h"
 #include "core/GameManager.h"
 #include "core/Utils.h"
 #include "engine/data/Type.h"
@@ -51,7 +52,11 @@ void DestroyObjectAfterWaitTime::OnFrame() {
 
 void DestroyObjectAfterWaitTime::Expire() {
     isDestroyed = true;
-    Utils::ReturnToPoolOrDestroyObject(&Owner(), true, kDestroyDelay);
+    if (const auto health = GetComponent<HealthBase>()) {
+        health->Kill();
+    } else {
+        Utils::ReturnToPoolOrDestroyObject(&Owner(), true, kDestroyDelay);
+    }
 }
 
 void DisableOnActive::Describe(Type<DisableOnActive>& type) {

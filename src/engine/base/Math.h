@@ -69,6 +69,11 @@ struct Vec2 {
     constexpr bool operator==(const Vec2&) const = default;
 };
 
+/// The nearest whole pixel; halves go to the even neighbour.
+inline Vec2 RoundToPixel(Vec2 point) {
+    return {std::nearbyint(point.x), std::nearbyint(point.y)};
+}
+
 constexpr float Dot(Vec2 a, Vec2 b) {
     return a.x * b.x + a.y * b.y;
 }

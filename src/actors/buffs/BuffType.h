@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tarvock {
+
+enum class BuffType { Poison, Fire };
+
+}  // namespace tarvock

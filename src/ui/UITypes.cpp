@@ -1,0 +1,32 @@
+#include "ui/UITypes.h"
+
+#include "engine/data/Type.h"
+#include "ui/UIManager.h"
+#include "ui/UIMessagePopupBar.h"
+#include "ui/flow/FlowTasks.h"
+#include "ui/hud/FloatingTexts.h"
+#include "ui/hud/UIGameHUD.h"
+#include "ui/hud/UIGameHUDInput.h"
+#include "ui/hud/UIHealthBar.h"
+#include "ui/widgets/QuenmarCustomButton.h"
+
+namespace tarvock {
+
+void AddUITypes() {
+    Types::Add<UIManager>("UIManager");
+    Types::Add<UIMessagePopupBar>("UIMessagePopupBar");
+    Types::Add<QuenmarCustomButton>("QuenmarCustomButton");
+
+    Types::Add<UIGameHUD>("UIGameHUD");
+    Types::Add<UIGameHUDInput>("UIGameHUDInput");
+    Types::Add<UIHealthBar>("UIHealthBar");
+    Types::Add<HealthBar>("HealthBar");
+    Types::Add<CoinText>("CoinText");
+    Types::Add<DamageText>("DamageText");
+
+    AddLoadingTasks();
+    AddPlayTasks();
+    AddLevelEndTasks();
+}
+
+}  // namespace tarvock

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tarvock {
+
+void AddWorldTypes();
+
+}  // namespace tarvock

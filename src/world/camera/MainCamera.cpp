@@ -1,0 +1,79 @@
+#include "world/camera/MainCamera.h"
+
+#include "core/C.h"
+#include "core/GameManager.h"
+#include "engine/data/Type.h"
+
+namespace tarvock {
+namespace {
+
+void SetX(SceneObject& object, float x) {
+    object.SetPosition({x, object.Position().y});
+}
+
+}  // namespace
+
+void MainCamera::Describe(Type<MainCamera>& type) {
+    type.Field("WindParticles", &MainCamera::WindParticles);
+    type.Property("BackGroundLoaded", &MainCamera::BackGroundLoaded);
+    type.Property("IsBackgroundLoaded", &MainCamera::IsBackgroundLoaded);
+    type.Operation("LoadBackground", &MainCamera::LoadBackground);
+    type.Operation("ShowWindParticles", &MainCamera::ShowWindParticles);
+}
+
+void MainCamera::OnCreate() {
+    Me = this;
+    defaultBackgroundObject = Owner().Find("DefaultBackground");
+}
+
+void MainCamera::LoadBackground(int worldNumber) {
+    ShowDefaultBackground(true);
+    isLoadOver = false;
+    RestartRoutine(backgroundLoadRequest, Load(fmt::format("{}Background.World.{}", C::RES_BACKGROUNDS, worldNumber)));
+}
+
+Routine MainCamera::Load(std::string path) {
+    co_await NextFrame();
+    OnBackgroundLoaded(Use<Resources>().TryLoad<Template>(path));
+}
+
+void MainCamera::OnBackgroundLoaded(const Asset<Template>& loaded) {
+    isLoadOver = true;
+    if (!loaded) return LogError("Failed to load background object.");
+    backgroundObject = loaded->Instantiate({.parent = &Owner()});
+    ShowDefaultBackground(false);
+    GameManager::Me->SendMainStateEvent("Event.Level.Background.Loaded");
+}
+
+void MainCamera::ShowDefaultBackground(bool show) {
+    defaultBackgroundObject->SetActive(show);
+    if (!show) return;
+    backgroundLoadRequest.Stop();
+    if (backgroundObject) std::exchange(backgroundObject, nullptr)->Destroy();
+}
+
+void MainCamera::ShowWindParticles(bool show) const {
+    if (WindParticles) WindParticles->SetActive(show);
+}
+
+void MainMenuCameraAnimator::Describe(Type<MainMenuCameraAnimator>& type) {
+    type.Field("CamXSpeed", &MainMenuCameraAnimator::CamXSpeed);
+    type.Field("CamMaxX", &MainMenuCameraAnimator::CamMaxX);
+}
+
+void MainMenuCameraAnimator::OnCreate() {
+    if (const Ref<Camera> camera = Camera::Main()) SetX(camera->Owner(), 0);
+}
+
+void MainMenuCameraAnimator::OnFrame() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const float x = camera->Owner().Position().x + CamXSpeed * Time::Delta();
+    SetX(camera->Owner(), x > CamMaxX ? 0 : x);
+}
+
+void FollowCameraX::OnLateFrame() {
+    if (const Ref<Camera> camera = Camera::Main()) SetX(Owner(), camera->Owner().Position().x);
+}
+
+}  // namespace tarvock
