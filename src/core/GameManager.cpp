@@ -3,11 +3,12 @@
 #include "core/SettingsManager.h"
 #include "core/save/SaveGameManager.h"
 #include "core/sound/SoundManager.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "engine/base/Strings.h"
 #include "engine/data/Template.h"
 #include "engine/data/Type.h"
 #include "engine/graph/GraphOwner.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "services/GameServicesManager.h"
 #include "services/PlatformManager.h"
 #include "ui/UIManager.h"
@@ -106,7 +107,7 @@ void GameManager::OnFrame() {
 }
 
 void GameManager::HandleBackKey() const {
-    if (Engine::Get().GetDevice().platform != Platform::Android || !Use<Input>().WasPressed(Key::Escape)) return;
+    if (Engine::Get().GetDevice().platform != Platform::Android || !Use<InputSystem>().WasPressed(Key::Escape)) return;
     // There is no activity here to send to the background, and without one the back key quits.
     if (GameStatus == GamePlayStatus::NotInGamePlay && UIManager::Me && UIManager::Me->IsMainMenuCurrentScreen()) {
         Engine::Get().RequestQuit();

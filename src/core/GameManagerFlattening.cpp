@@ -26,7 +26,8 @@ bool IsOptimizableObstacle(const SceneObject& object) {
 void GameManager::FlattenLevel() {
     if (!curLevelObject) return;
     if (!listOfObjectsToCleanUpOnUnload.empty()) {
-        Utils::ShowDebugError(fmt::format("{} flattened objects were left over", listOfObjectsToCleanUpOnUnload.size()));
+        Utils::ShowDebugError(
+            fmt::format("{} flattened objects were left over", listOfObjectsToCleanUpOnUnload.size()));
     }
     DestroyAllObjectsFromFlattenedList();
     for (const std::string_view group : kGroups) AddChildObjectsToList(group);

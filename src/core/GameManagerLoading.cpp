@@ -1,5 +1,5 @@
-#include "core/GameManager.h"
 #include "core/C.h"
+#include "core/GameManager.h"
 #include "core/SettingsManager.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "engine/base/Strings.h"

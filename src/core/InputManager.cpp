@@ -1,6 +1,6 @@
 #include "core/InputManager.h"
 
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 namespace tarvock {
 namespace {
@@ -9,7 +9,7 @@ constexpr int kGameplayCategory = 0;
 constexpr int kMenuCategory = 1;
 
 int DirectionOf(std::string_view action) {
-    return RoundToInt(Use<Input>().Axis(action));
+    return RoundToInt(Use<InputSystem>().Axis(action));
 }
 
 }  // namespace
@@ -31,36 +31,36 @@ int InputManager::GetUIVerticalDirection() const {
 }
 
 bool InputManager::GetMeleeAttackDown() const {
-    return Use<Input>().WasPressed("Attack");
+    return Use<InputSystem>().WasPressed("Attack");
 }
 
 bool InputManager::GetRangedAttackDown() const {
-    return Use<Input>().WasPressed("Throw");
+    return Use<InputSystem>().WasPressed("Throw");
 }
 
 bool InputManager::GetDashDown() const {
-    return Use<Input>().WasPressed("Dash");
+    return Use<InputSystem>().WasPressed("Dash");
 }
 
 bool InputManager::GetJumpDown() const {
-    return Use<Input>().WasPressed("Jump");
+    return Use<InputSystem>().WasPressed("Jump");
 }
 
 bool InputManager::GetJump() const {
-    return Use<Input>().IsHeld("Jump");
+    return Use<InputSystem>().IsHeld("Jump");
 }
 
 bool InputManager::GetItemDown() const {
-    return Use<Input>().WasPressed("Item");
+    return Use<InputSystem>().WasPressed("Item");
 }
 
 void InputManager::EnableDisableMaps(bool isUI) {
-    Use<Input>().SelectCategory(isUI ? kMenuCategory : kGameplayCategory);
+    Use<InputSystem>().SelectCategory(isUI ? kMenuCategory : kGameplayCategory);
 }
 
 void InputManager::OnCreate() {
     Me = this;
-    const std::vector<Gamepad>& gamepads = Use<Input>().Gamepads();
+    const std::vector<Gamepad>& gamepads = Use<InputSystem>().Gamepads();
     LogWarning("Joystick: {}", gamepads.size());
     for (const Gamepad& pad : gamepads) {
         LogWarning("Joystick name: {0}, hardware: {1}, {0}, guid: {2}", pad.name, pad.hardware, pad.guid);

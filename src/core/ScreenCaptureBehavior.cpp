@@ -4,7 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Compositor.h"
 #include "engine/graphics/Screen.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 namespace tarvock {
 namespace {
@@ -29,7 +29,7 @@ void SaveScreenshot() {
 }
 
 float KeyAxis(Key negative, Key positive) {
-    return static_cast<float>(Use<Input>().IsHeld(positive) - Use<Input>().IsHeld(negative));
+    return static_cast<float>(Use<InputSystem>().IsHeld(positive) - Use<InputSystem>().IsHeld(negative));
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void ScreenCaptureBehavior::Describe(Type<ScreenCaptureBehavior>& type) {
 
 void ScreenCaptureBehavior::OnFrame() {
     if (!Engine::Get().IsEditor()) return;
-    const Input& input = Use<Input>();
+    const InputSystem& input = Use<InputSystem>();
     if (input.WasPressed(keyCode)) SaveScreenshot();
     if (input.WasPressed(nextFrameKey)) StartRoutine(AdvanceOneFrame());
     if (input.WasPressed(toggleScreenshotModeKey)) switchCameraMode();
@@ -60,7 +60,7 @@ void ScreenCaptureBehavior::OnFrame() {
 }
 
 void ScreenCaptureBehavior::UpdateSlowMotion() {
-    const Input& input = Use<Input>();
+    const InputSystem& input = Use<InputSystem>();
     if (input.WasPressed(Key::MouseMiddle) || input.WasPressed(Key::MouseRight)) {
         usingSlowMotion = false;
         if (!usingPauseFreeCamera) switchCameraMode();
@@ -70,8 +70,8 @@ void ScreenCaptureBehavior::UpdateSlowMotion() {
 }
 
 void ScreenCaptureBehavior::UpdateFreeCamera() {
-    const Input& input = Use<Input>();
-    const Vec2 mouse = input.Pointers()[Input::kMouse].position;
+    const InputSystem& input = Use<InputSystem>();
+    const Vec2 mouse = input.Pointers()[InputSystem::kMouse].position;
     if (input.WasPressed(Key::MouseRight) || input.WasPressed(Key::MouseMiddle)) mouseOrigin = mouse;
     const Vec2 drag = (mouse - mouseOrigin) / Screen::kCanvasHeight;
 

@@ -9,10 +9,18 @@ namespace tarvock {
 namespace {
 
 constexpr std::array kScreens{
-    C::UI_MAINMENU,         C::UI_SHOP,           C::UI_CHOOSE_MALE_OR_FEMALE,
-    C::UI_START_GAME,       C::UI_OPTIONS,        C::UI_CHOOSE_DIFFICULTY,
-    C::UI_STORY,            C::UI_GAMEHUD,        C::UI_FINAL_OUTRO_STORY,
-    C::UI_CHOOSE_GAME_MODE, C::UI_WORLDSELECTION, C::UI_LEVELSELECTION,
+    C::UI_MAINMENU,
+    C::UI_SHOP,
+    C::UI_CHOOSE_MALE_OR_FEMALE,
+    C::UI_START_GAME,
+    C::UI_OPTIONS,
+    C::UI_CHOOSE_DIFFICULTY,
+    C::UI_STORY,
+    C::UI_GAMEHUD,
+    C::UI_FINAL_OUTRO_STORY,
+    C::UI_CHOOSE_GAME_MODE,
+    C::UI_WORLDSELECTION,
+    C::UI_LEVELSELECTION,
 };
 
 constexpr std::array kPopups{

@@ -1,5 +1,5 @@
 #include "engine/graphics/Picture.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/providers/Providers.h"
 #include "engine/providers/local/ProviderScreen.h"
 #include "support/ServicesTest.h"
@@ -17,8 +17,8 @@ protected:
     }
 
     static void Press(Key key) {
-        Use<Input>().FeedKey(key, 1);
-        Use<Input>().FeedKey(key, 0);
+        Use<InputSystem>().FeedKey(key, 1);
+        Use<InputSystem>().FeedKey(key, 0);
         RunFrames(3);
     }
 
@@ -33,19 +33,19 @@ protected:
 };
 
 TEST_F(ProviderScreensTest, ARewardedAdvertTakesTheKeysFromTheGameAndPaysOnlyAfterItsCountdown) {
-    Use<Input>().SelectCategory(0);
+    Use<InputSystem>().SelectCategory(0);
     for (const auto& [seconds, pays] : {std::pair{4.0, false}, {5.5, true}}) {
         bool paid = false;
         Store().ShowRewardedAd({PlatformManager::Me, "Test", [&](AdShowResult) { paid = true; }});
-        Use<Input>().FeedKey(Key::Space, 1);
+        Use<InputSystem>().FeedKey(Key::Space, 1);
         RunSeconds(seconds);
-        EXPECT_FALSE(Use<Input>().IsHeld("Jump"));
+        EXPECT_FALSE(Use<InputSystem>().IsHeld("Jump"));
 
         Press(Key::Enter);
         RunSeconds(0.25);
         EXPECT_FALSE(ProviderScreen::open);
         EXPECT_EQ(paid, pays);
-        EXPECT_TRUE(Use<Input>().IsHeld("Jump"));
+        EXPECT_TRUE(Use<InputSystem>().IsHeld("Jump"));
     }
 }
 

@@ -1,5 +1,5 @@
 #include "driver/Driver.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 namespace tarvock {
 namespace {
@@ -28,7 +28,7 @@ Key KeyNamed(const std::string& name) {
     const auto button = kButtons.find(name);
     const std::optional<Key> key = button == kButtons.end()
                                        ? ParseEnum<Key>(name)
-                                       : Use<Input>().KeyFor(button->second.action, button->second.sign);
+                                       : Use<InputSystem>().KeyFor(button->second.action, button->second.sign);
     if (!key) throw ScriptError("unknown button \"" + name + "\"");
     return *key;
 }
@@ -66,7 +66,7 @@ void Press(Driver& driver, Words& words) {
 void HoldKeys(const std::vector<Key>& keys) {
     for (std::size_t index = 0; index < kKeyCount; ++index) {
         const auto key = static_cast<Key>(index);
-        Use<Input>().FeedKey(key, std::ranges::count(keys, key) > 0);
+        Use<InputSystem>().FeedKey(key, std::ranges::count(keys, key) > 0);
     }
 }
 

@@ -26,7 +26,7 @@ Vec2 TakePoint(Words& words) {
 }
 
 void Point(Driver& driver, Vec2 position, bool down) {
-    Use<Input>().FeedPointer(Input::MainPointer(), position, down);
+    Use<InputSystem>().FeedPointer(InputSystem::MainPointer(), position, down);
     driver.RunFrames(1);
 }
 
@@ -51,8 +51,8 @@ void Drag(Driver& driver, Words& words) {
 /// finger N PATH [DX DY], or finger N up
 void Finger(Driver&, Words& words) {
     const int finger = words.TakeInt();
-    if (finger < 1 || finger >= int{Input::kPointerCount}) throw ScriptError("there is no such finger");
-    Input& input = Use<Input>();
+    if (finger < 1 || finger >= int{InputSystem::kPointerCount}) throw ScriptError("there is no such finger");
+    InputSystem& input = Use<InputSystem>();
     const bool down = !words.TakeIf("up");
     input.FeedPointer(finger, down ? TakePoint(words) : input.Pointers()[finger].position, down);
 }

@@ -50,7 +50,7 @@ constexpr KeyCode kPositiveAxes[] = {
     {SDL_CONTROLLER_AXIS_TRIGGERRIGHT, Key::PadRightTrigger},
 };
 
-void Feed(Input& input, std::span<const KeyCode> table, int code, float amount) {
+void Feed(InputSystem& input, std::span<const KeyCode> table, int code, float amount) {
     const auto found = std::ranges::find(table, code, &KeyCode::code);
     if (found != table.end()) input.FeedKey(found->key, amount);
 }
@@ -124,13 +124,13 @@ void InputEvents::TakeMouseButton(const SDL_MouseButtonEvent& event) {
 }
 
 void InputEvents::TakeMousePosition(int x, int y) {
-    input.FeedPointer(Input::MainPointer(), ToCanvas(Vec2(x, y), WindowSize()), isMouseDown);
+    input.FeedPointer(InputSystem::MainPointer(), ToCanvas(Vec2(x, y), WindowSize()), isMouseDown);
 }
 
 void InputEvents::TakeFinger(const SDL_TouchFingerEvent& event) {
-    const auto slot = std::find_if(fingers.begin() + Input::MainPointer() + 1, fingers.end(), [&](const auto& finger) {
-        return event.type == SDL_FINGERDOWN ? !finger : finger == event.fingerId;
-    });
+    const auto slot = std::find_if(
+        fingers.begin() + InputSystem::MainPointer() + 1, fingers.end(),
+        [&](const auto& finger) { return event.type == SDL_FINGERDOWN ? !finger : finger == event.fingerId; });
     if (slot == fingers.end()) return;
     const bool down = event.type != SDL_FINGERUP;
     *slot = down ? std::optional(event.fingerId) : std::nullopt;

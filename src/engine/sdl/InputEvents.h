@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/sdl/Handles.h"
 
 namespace tarvock {
@@ -23,10 +23,10 @@ private:
     Vec2 WindowSize() const;
 
     SDL_Window& window;
-    Input& input = Use<Input>();
+    InputSystem& input = Use<InputSystem>();
     bool isMouseDown = false;
     /// The finger on each of the engine's pointers.
-    std::array<std::optional<SDL_FingerID>, Input::kPointerCount> fingers;
+    std::array<std::optional<SDL_FingerID>, InputSystem::kPointerCount> fingers;
     std::vector<Handle<SDL_GameController, SDL_GameControllerClose>> gamepads;
 };
 

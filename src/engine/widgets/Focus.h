@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/widgets/Selectable.h"
 
 namespace tarvock {
@@ -35,7 +35,7 @@ private:
     Vec2 TakeStep();
     Ref<Selectable> NeighbourTowards(Vec2 direction) const;
 
-    Input& input = Use<Input>();
+    InputSystem& input = Use<InputSystem>();
     Ref<Selectable> selected;
     bool mustReveal = false;
     Vec2 heldDirection;

@@ -34,9 +34,10 @@ void PointerRouter::OnFrameBegin() {
     for (std::size_t index = 0; index < contacts.size(); ++index) {
         const Pointer& pointer = input.Pointers()[index];
         if (pointer.moved || pointer.held || contacts[index].isDown)
-            Route(pointer, contacts[index], index == Input::kMouse);
+            Route(pointer, contacts[index], index == InputSystem::kMouse);
     }
-    if (input.Wheel() != 0) Tell(DraggedFrom(contacts[Input::kMouse].hovered), &PointerTarget::OnWheel, input.Wheel());
+    if (input.Wheel() != 0)
+        Tell(DraggedFrom(contacts[InputSystem::kMouse].hovered), &PointerTarget::OnWheel, input.Wheel());
 }
 
 void PointerRouter::Route(const Pointer& pointer, Contact& contact, bool canHover) {

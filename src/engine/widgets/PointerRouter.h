@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/widgets/PointerTarget.h"
 
 namespace tarvock {
@@ -23,8 +23,8 @@ private:
     static void Lift(Contact& contact, const PointerEvent& event);
 
     /// Asked for first, so that it takes its turn before this does.
-    Input& input = Use<Input>();
-    std::array<Contact, Input::kPointerCount> contacts;
+    InputSystem& input = Use<InputSystem>();
+    std::array<Contact, InputSystem::kPointerCount> contacts;
 };
 
 }  // namespace tarvock

@@ -21,7 +21,7 @@ void Selectable::Submit() {
 }
 
 bool Selectable::ShowsFocus() const {
-    return Use<Focus>().Selected() == this && Use<Input>().LastDevice() != InputDevice::Touch;
+    return Use<Focus>().Selected() == this && Use<InputSystem>().LastDevice() != InputDevice::Touch;
 }
 
 void Selectable::OnPointerEnter() {
@@ -56,7 +56,7 @@ void Selectable::OnLateFrame() {
 
 const Sprite& Selectable::Look() const {
     if (!interactable) return disabled ? disabled : normal;
-    if (pressed && (isHeld || (ShowsFocus() && Use<Input>().IsHeld(Focus::kSubmitAction)))) return pressed;
+    if (pressed && (isHeld || (ShowsFocus() && Use<InputSystem>().IsHeld(Focus::kSubmitAction)))) return pressed;
     return focused && ShowsFocus() ? focused : normal;
 }
 

@@ -1,7 +1,7 @@
 #include "engine/widgets/TouchControls.h"
 
 #include "engine/data/Type.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/widgets/Layout.h"
 
 namespace tarvock {
@@ -23,7 +23,7 @@ void TouchButton::Describe(Type<TouchButton>& type) {
 }
 
 void TouchButton::OnPointerOver() {
-    Use<Input>().Touch(action, amount);
+    Use<InputSystem>().Touch(action, amount);
     isHeld = true;
 }
 
@@ -45,8 +45,8 @@ void TouchStick::OnPointerDrag(const PointerEvent& event) {
     MoveKnob(MoveTowards({}, offset, radius * kKnobTravel));
     if (offset.Length() < radius * kDeadZone) return;
     const Vec2 lean = offset.Normalized();
-    if (std::abs(lean.x) > kLeastLean.x) Use<Input>().Touch(horizontal, Sign(lean.x));
-    if (std::abs(lean.y) > kLeastLean.y) Use<Input>().Touch(vertical, Sign(lean.y));
+    if (std::abs(lean.x) > kLeastLean.x) Use<InputSystem>().Touch(horizontal, Sign(lean.x));
+    if (std::abs(lean.y) > kLeastLean.y) Use<InputSystem>().Touch(vertical, Sign(lean.y));
 }
 
 void TouchStick::MoveKnob(Vec2 offset) const {

@@ -28,7 +28,8 @@ class MainStateLoadWorld1Level1 final : public Task {
 class MainStatePlayableLevelSelection final : public Task {
     void OnEnter() override {
         const SettingsManager& settings = *SettingsManager::Me;
-        GameManager::Me->SetLevelName(settings.SkipsToDebugLevel() ? settings.DebugLevelToLoad : "Menu.Level.Selection");
+        GameManager::Me->SetLevelName(settings.SkipsToDebugLevel() ? settings.DebugLevelToLoad
+                                                                   : "Menu.Level.Selection");
         EndAction();
     }
 };

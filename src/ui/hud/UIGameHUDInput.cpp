@@ -2,7 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/data/Type.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 namespace tarvock {
 
@@ -17,7 +17,7 @@ void UIGameHUDInput::OnPauseButtonPressed() {
 }
 
 void UIGameHUDInput::OnLateFrame() {
-    if (Use<Input>().WasPressed("PauseMenu")) OnPauseButtonPressed();
+    if (Use<InputSystem>().WasPressed("PauseMenu")) OnPauseButtonPressed();
     if (!request.empty()) GameManager::Me->SendMainStateEvent(std::exchange(request, {}));
 }
 

@@ -42,7 +42,8 @@ void UIGameHUD::ShowGameOver(bool show) {
     GameOverPopup->Find("CoinDoubler")->SetActive(PlatformManager::Me->IsAdsAvailable());
     SetText(*GameOverPopup, "CoinDoubler/Cost", fmt::format("+{}", PlatformManager::Me->shopWatchAdCoinsAmount));
 
-    const bool hasNext = game.GetNextLevelOfCurrentLevelAndWorld(game.CurrentLevelNumber, game.CurrentWorldNumber).unlocked;
+    const bool hasNext =
+        game.GetNextLevelOfCurrentLevelAndWorld(game.CurrentLevelNumber, game.CurrentWorldNumber).unlocked;
     GameOverPopup->Find("NextLevel")->SetActive(hasNext);
     Utils::SetUISelectedObject(GameOverPopup->Find(hasNext ? "NextLevel" : "Home"));
 }
@@ -53,8 +54,9 @@ void UIGameHUD::ShowResults() const {
     ShowCoinResult(game.BonusCoinsCollectedInLevel);
     SetText(*GameOverPopup, "GameOverRegularChestCountText",
             fmt::format("CHESTS: {}/{}", game.CurLevelNumRegularChestsFound, game.CurLevelNumRegularChestsTotal));
-    SetText(*GameOverPopup, "GameOverTreasureChestCountText",
-            fmt::format("SECRET CHESTS: {}/{}", game.CurLevelNumTreasureChestsFound, game.MaxTreasureChestsInThisLevel));
+    SetText(
+        *GameOverPopup, "GameOverTreasureChestCountText",
+        fmt::format("SECRET CHESTS: {}/{}", game.CurLevelNumTreasureChestsFound, game.MaxTreasureChestsInThisLevel));
 }
 
 void UIGameHUD::ShowCoinResult(int bonus) const {

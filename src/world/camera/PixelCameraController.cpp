@@ -69,7 +69,8 @@ Vec2 PixelCameraController::NextShakeOffset() {
     const int reach = static_cast<int>(std::ceil(shakeTimer * kPixelsPerSecondLeft));
     const auto draw = [reach] { return static_cast<float>(Random::Range(-reach, reach + 1)); };
     lastDirectionalShake = lastDirectionalShake == 0 ? 1 : -lastDirectionalShake;
-    const Vec2 offset = shakeDirection.IsZero() ? Vec2{draw(), draw()} : -shakeDirection * (lastDirectionalShake * reach);
+    const Vec2 offset =
+        shakeDirection.IsZero() ? Vec2{draw(), draw()} : -shakeDirection * (lastDirectionalShake * reach);
     return {offset.x, std::clamp(offset.y, -1.0f, 1.0f)};
 }
 

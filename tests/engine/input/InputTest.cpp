@@ -1,4 +1,4 @@
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 #include "core/InputManager.h"
 #include "engine/sdl/FramePacer.h"
@@ -16,7 +16,7 @@ protected:
         RunFrames(1);
     }
 
-    Input& input = Use<Input>();
+    InputSystem& input = Use<InputSystem>();
     Ref<InputManager> manager = Make("components: {InputManager: {}}")->GetComponent<InputManager>();
 };
 

@@ -1,4 +1,4 @@
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "support/GameTest.h"
 
 namespace tarvock {
@@ -107,7 +107,7 @@ TEST_F(ControlsTest, SeveralFingersWorkTheTouchControlsAtOnce) {
             at: [50, 0]
             components: {Widget: {size: [20, 20]}, TouchButton: {action: Jump}}
             children: {Region: {components: {Widget: {size: [40, 40]}, TouchRegion: {}}}})");
-    const Input& input = Use<Input>();
+    const InputSystem& input = Use<InputSystem>();
     Play("finger 1 Stick 20 -20\nfinger 2 Jump 15 0\nframes 1");
     EXPECT_EQ(Vec2(input.Axis("Move Horizontal"), input.Axis("Move Vertical")), Vec2(1, -1));
     EXPECT_TRUE(input.WasPressed("Jump"));

@@ -1,7 +1,7 @@
 #include "engine/providers/local/ProviderScreen.h"
 
 #include "engine/data/Type.h"
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 namespace tarvock {
 
@@ -17,7 +17,7 @@ void ProviderScreen::Answer(int answer) {
 void ProviderScreen::SetOpen(bool isOpen) {
     open = isOpen ? this : nullptr;
     Time::SetHeld(isOpen);
-    Use<Input>().SetWidgetsOnly(isOpen);
+    Use<InputSystem>().SetWidgetsOnly(isOpen);
 }
 
 void AdvertCountdown::Describe(Type<AdvertCountdown>& type) {

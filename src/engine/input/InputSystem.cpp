@@ -1,4 +1,4 @@
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,12 +16,13 @@ std::size_t SlotOf(Key key) {
 
 }  // namespace
 
-Input::Input() : lastDevice(Engine::Get().GetDevice().IsMobile() ? InputDevice::Touch : InputDevice::Keyboard) {
+InputSystem::InputSystem()
+    : lastDevice(Engine::Get().GetDevice().IsMobile() ? InputDevice::Touch : InputDevice::Keyboard) {
     const Asset<Bindings> bindings = Use<Resources>().Load<Bindings>("Input/Bindings");
     for (const Binding& binding : bindings->all) actions.push_back({binding});
 }
 
-std::optional<Key> Input::KeyFor(std::string_view action, float sign) const {
+std::optional<Key> InputSystem::KeyFor(std::string_view action, float sign) const {
     for (const Action& each : actions) {
         const std::vector<Key>& bound = sign < 0.0f ? each.binding.negative : each.binding.positive;
         if (each.binding.action == action && !bound.empty()) return bound.front();
@@ -29,7 +30,7 @@ std::optional<Key> Input::KeyFor(std::string_view action, float sign) const {
     return std::nullopt;
 }
 
-void Input::FeedKey(Key key, float amount) {
+void InputSystem::FeedKey(Key key, float amount) {
     KeyState& state = fedKeys[SlotOf(key)];
     if (amount > kHeldAmount && state.amount <= kHeldAmount) {
         state.pressed = true;
@@ -38,7 +39,7 @@ void Input::FeedKey(Key key, float amount) {
     state.amount = amount;
 }
 
-void Input::FeedPointer(std::size_t index, Vec2 position, bool down) {
+void InputSystem::FeedPointer(std::size_t index, Vec2 position, bool down) {
     Pointer& pointer = fedPointers.at(index);
     if (down && !pointer.held) {
         pointer.pressed = true;
@@ -49,11 +50,11 @@ void Input::FeedPointer(std::size_t index, Vec2 position, bool down) {
     pointer.held = down;
 }
 
-void Input::FeedWheel(float notches) {
+void InputSystem::FeedWheel(float notches) {
     fedWheel += notches;
 }
 
-void Input::FeedGamepads(std::vector<Gamepad> attached) {
+void InputSystem::FeedGamepads(std::vector<Gamepad> attached) {
     if (attached.size() < gamepads.size()) {
         // A pad that is pulled out never reports its releases.
         std::fill(fedKeys.begin() + SlotOf(Key::PadA), fedKeys.end(), KeyState{});
@@ -61,12 +62,12 @@ void Input::FeedGamepads(std::vector<Gamepad> attached) {
     gamepads = std::move(attached);
 }
 
-void Input::ReleaseAll() {
+void InputSystem::ReleaseAll() {
     for (KeyState& key : fedKeys) key.amount = 0.0f;
     for (Pointer& pointer : fedPointers) pointer.held = false;
 }
 
-void Input::OnFrameBegin() {
+void InputSystem::OnFrameBegin() {
     for (std::size_t i = 0; i < kKeyCount; ++i) {
         const bool pressed = std::exchange(fedKeys[i].pressed, false);
         const bool alreadyOver = pressed && fedKeys[i].amount <= kHeldAmount;
@@ -90,7 +91,7 @@ void Input::OnFrameBegin() {
     }
 }
 
-void Input::Touch(std::string_view action, float amount) {
+void InputSystem::Touch(std::string_view action, float amount) {
     if (const auto index = IndexOf(action)) {
         Action& touched = actions[*index];
         touched.value = std::clamp(touched.value + amount, -1.0f, 1.0f);
@@ -99,41 +100,41 @@ void Input::Touch(std::string_view action, float amount) {
     }
 }
 
-float Input::Axis(std::string_view action) const {
+float InputSystem::Axis(std::string_view action) const {
     const auto index = IndexOf(action);
     return index ? actions[*index].value : 0.0f;
 }
 
-bool Input::IsHeld(std::string_view action) const {
+bool InputSystem::IsHeld(std::string_view action) const {
     return Axis(action) > kHeldAmount;
 }
 
-bool Input::WasPressed(std::string_view action) const {
+bool InputSystem::WasPressed(std::string_view action) const {
     const auto index = IndexOf(action);
     return index && actions[*index].pressed;
 }
 
-bool Input::IsHeld(Key key) const {
+bool InputSystem::IsHeld(Key key) const {
     return keys[SlotOf(key)].amount > kHeldAmount;
 }
 
-bool Input::WasPressed(Key key) const {
+bool InputSystem::WasPressed(Key key) const {
     return keys[SlotOf(key)].pressed;
 }
 
-bool Input::IsSelected(const Binding& binding) const {
+bool InputSystem::IsSelected(const Binding& binding) const {
     if (isWidgetsOnly) return binding.action.starts_with("UI");
     return !selectedCategory || binding.category == selectedCategory;
 }
 
-std::optional<std::size_t> Input::IndexOf(std::string_view action) const {
+std::optional<std::size_t> InputSystem::IndexOf(std::string_view action) const {
     for (std::size_t i = 0; i < actions.size(); ++i) {
         if (IsSelected(actions[i].binding) && actions[i].binding.action == action) return i;
     }
     return std::nullopt;
 }
 
-Input::KeyState Input::Strongest(std::span<const Key> candidates) const {
+InputSystem::KeyState InputSystem::Strongest(std::span<const Key> candidates) const {
     KeyState strongest;
     for (const Key key : candidates) {
         strongest.amount = std::max(strongest.amount, keys[SlotOf(key)].amount);

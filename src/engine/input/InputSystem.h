@@ -29,14 +29,14 @@ struct Gamepad {
 
 /// What the player holds, as keys and pointers and as the named actions bound to them. The window or the driver
 /// feeds it at any time; what the game reads changes only when a frame begins, and no press is too short to be seen.
-class Input final : public Service {
+class InputSystem final : public Service {
 public:
     /// Pointer 0 is the mouse, the others are fingers.
     static constexpr std::size_t kMouse = 0;
     static constexpr std::size_t kPointerCount = 11;
 
     /// Takes its actions from the resource "Input/Bindings".
-    Input();
+    InputSystem();
 
     /// The pointer that a mouse feeds: on a phone or a tablet, the first finger.
     static std::size_t MainPointer() { return Engine::Get().GetDevice().IsMobile() ? kMouse + 1 : kMouse; }
