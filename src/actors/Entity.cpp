@@ -2,6 +2,8 @@
 
 #include "actors/health/FloatingBar.h"
 #include "actors/health/Health.h"
+#include "actors/pets/Pet.h"
+#include "actors/projectiles/ProjectileSpawner.h"
 #include "actors/sensors/RangeSensors.h"
 #include "core/Utils.h"
 #include "engine/data/Type.h"
@@ -55,6 +57,7 @@ void Entity::Describe(Type<Entity>& type) {
     type.Operation("PerformEnemyMeleeAttack", &Entity::PerformEnemyMeleeAttack);
     type.Operation("Throw", &Entity::Throw);
     type.Operation("ShakeCamera", &Entity::ShakeCamera);
+    type.Operation("SpawnProjectile", &Entity::SpawnProjectile);
     type.Operation("PlayAnim", &Entity::PlayAnim);
     type.Operation("IsPlayingAnim", &Entity::IsPlayingAnim);
     type.Operation("ShowSpriteHolder", &Entity::ShowSpriteHolder);
@@ -69,6 +72,8 @@ void Entity::OnCreate() {
     weaponRange = GetComponentInChildren<WeaponRange>();
     cameraImpulseSource = GetComponent<ImpulseSource>();
     FindSpriteHolderParts();
+    if (IsPlayer()) pet = GetComponentInChildren<Pet>();
+    if (pet) pet->PetOwner = this;
     if (UseHealthBar) healthBar = CreateFloatingBar(Owner());
 }
 
@@ -95,6 +100,15 @@ void Entity::PerformEnemyMeleeAttack() {
 
 void Entity::Throw(int xMult, Vec2 throwerSpeed) {
     Speed = throwerSpeed + Vec2{ThrowSpeedX * xMult, ThrowSpeedY};
+}
+
+void Entity::SpawnProjectile() {
+    if (projectileSpawner) projectileSpawner->InstantiateProjectile();
+    ResetWhoosh();
+}
+
+Vec2 Entity::GetGunPos() const {
+    return projectileSpawner && projectileSpawner->gunBarrel ? projectileSpawner->gunBarrel->Position() : Vec2{};
 }
 
 void Entity::ShakeCamera() {

@@ -7,6 +7,7 @@
 
 namespace tarvock {
 
+class AbilityBase;
 class AnimationHolder;
 class ClipPlayer;
 class FlowGraphOwner;
@@ -14,8 +15,11 @@ class HealthBar;
 class HealthBase;
 class HitBoxManager;
 class ImpulseSource;
+class Pet;
+class ProjectileSpawner;
 class SkeletonAnimation;
 class StateGraphOwner;
+class TimedObjectSpawner;
 class WeaponRange;
 struct SkeletonEvent;
 
@@ -76,6 +80,9 @@ public:
     Asset<BuyableSkin> EquippedSkin;
     /// The share of a level's coins that is paid again at its end.
     float CoinMultiplier = 0;
+    Ref<ProjectileSpawner> projectileSpawner;
+    /// Only the player has this slot.
+    Ref<Pet> pet;
 
     // Entity.cpp
     static void Describe(Type<Entity>& type);
@@ -91,6 +98,9 @@ public:
     void PerformEnemyMeleeAttack();
     void Throw(int xMult, Vec2 throwerSpeed);
     void ShakeCamera();
+    void SpawnProjectile();
+    /// Where its shots leave; zero without a gun.
+    Vec2 GetGunPos() const;
 
     // EntityLooks.cpp
     void PlayAnim(std::string_view key, bool checkIfPlayingSameAnim);
@@ -126,11 +136,16 @@ protected:
     virtual Ref<FlowGraphOwner> GetAbilityScriptController() const { return nullptr; }
     virtual Ref<FlowGraphOwner> GetBonusSkinAbilityScriptController() const { return nullptr; }
 
+    Ref<AbilityBase> abilityBase;
+    Ref<AbilityBase> weaponAbilityBase;
+
 private:
     void FindSpriteHolderParts();
     void PlayClip(std::string_view key, bool checkIfPlayingSameAnim);
     void SpineEventHandler(const SkeletonEvent& event);
     void ShowWhoosh();
+    /// Replaces `worn` with the item's own object, and returns the ability on it; an item may have neither.
+    Ref<AbilityBase> WearPrimaryObject(const BuyableItem& item, Ref<SceneObject>& worn);
     void ApplySkinBonuses(const BuyableSkin& skin);
 
     Ref<StateGraphOwner> stateGraphOwner;
@@ -142,6 +157,9 @@ private:
     Ref<SkeletonAnimation> skeletonAnimation;
     Ref<ClipPlayer> clipPlayer;
     Ref<AnimationHolder> animationHolder;
+    Ref<TimedObjectSpawner> objectSpawner;
+    Ref<SceneObject> weaponObject;
+    Ref<SceneObject> abilityObject;
 
     std::string currentAnimationKey;
     int equippedWeaponIndex = 0;

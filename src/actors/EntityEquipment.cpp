@@ -1,5 +1,7 @@
 #include "actors/Entity.h"
+#include "actors/abilities/AbilityBase.h"
 #include "actors/health/HealthBase.h"
+#include "actors/pets/Pet.h"
 #include "actors/sensors/HitBoxManager.h"
 #include "core/GameManager.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -38,6 +40,8 @@ void Entity::EquipWeapon(const Asset<BuyableWeapon>& weapon) {
     MeleeCritMultiplier = weapon->CritMultiplier;
     const Ref<HitBoxManager> hitBox = GetComponentInChildren<HitBoxManager>();
     if (hitBox && !weapon->HitboxCollider.empty()) hitBox->SetColliderPath(weapon->HitboxCollider);
+    weaponAbilityBase = WearPrimaryObject(*weapon, weaponObject);
+    if (weaponAbilityBase) weaponAbilityBase->SetAsWeaponAbility();
 }
 
 void Entity::DebugEquipNextWeapon() {
@@ -54,6 +58,17 @@ void Entity::EquipAbility(const Asset<BuyableAbility>& ability) {
     AbilityCritPercent = ability->CritPercent;
     // An ability without a graph also ends the graph of the one before it.
     if (const auto controller = GetAbilityScriptController()) controller->SetGraph(ability->Script);
+    abilityBase = WearPrimaryObject(*ability, abilityObject);
+}
+
+Ref<AbilityBase> Entity::WearPrimaryObject(const BuyableItem& item, Ref<SceneObject>& worn) {
+    if (worn) worn->Destroy();
+    if (!item.PrimaryObject) return nullptr;
+    worn = item.PrimaryObject->Instantiate({.parent = &Owner()});
+    worn->SetLocalPosition(item.PrimaryObjectOffset);
+    const Ref<AbilityBase> ability = worn->GetComponent<AbilityBase>();
+    if (ability) ability->SetEntity(this);
+    return ability;
 }
 
 void Entity::EquipSkin(const std::string& skinItemId) {
@@ -64,6 +79,7 @@ void Entity::EquipSkin(const std::string& skinItemId) {
     ApplySkinBonuses(*EquippedSkin);
     const auto controller = GetBonusSkinAbilityScriptController();
     if (controller && EquippedSkin->BonusAbilityScript) controller->SetGraph(EquippedSkin->BonusAbilityScript);
+    if (pet && EquippedSkin->PetObject) pet->InitializePet(EquippedSkin->PetObject);
 }
 
 void Entity::ApplySkinBonuses(const BuyableSkin& skin) {

@@ -1,5 +1,7 @@
 #include "actors/Entity.h"
 #include "actors/SkeletonPlayback.h"
+#include "actors/projectiles/ProjectileSpawner.h"
+#include "actors/projectiles/TimedObjectSpawner.h"
 #include "actors/sensors/HitBoxManager.h"
 #include "core/Calc.h"
 #include "core/GameManager.h"
@@ -22,6 +24,8 @@ void Entity::FindSpriteHolderParts() {
     clipPlayer = SpriteHolder->GetComponent<ClipPlayer>();
     animationHolder = SpriteHolder->GetComponent<AnimationHolder>();
     hitBoxManager = SpriteHolder->GetComponent<HitBoxManager>();
+    projectileSpawner = SpriteHolder->GetComponent<ProjectileSpawner>();
+    objectSpawner = SpriteHolder->GetComponent<TimedObjectSpawner>();
     skeletonAnimation = SpriteHolder->GetComponent<SkeletonAnimation>();
 }
 
@@ -73,6 +77,11 @@ void Entity::SpineEventHandler(const SkeletonEvent& event) {
         if (!event.text.empty()) GameManager::Me->PlaySound(event.text, false);
     } else if (event.name == "PerformEnemyMeleeAttack") {
         PerformEnemyMeleeAttack();
+    } else if (event.name == "InstantiateProjectile") {
+        SpawnProjectile();
+    } else if (event.name == "InstantiateObject") {
+        if (objectSpawner) objectSpawner->SpawnObject();
+        ResetWhoosh();
     }
 }
 

@@ -3,9 +3,11 @@
 #include <utility>
 
 #include "actors/ActorTypes.h"
+#include "actors/CombatTypes.h"
 #include "core/CoreTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/Layer.h"
+#include "nodes/NodeTypes.h"
 #include "services/ServiceTypes.h"
 #include "ui/UITypes.h"
 #include "world/WorldTypes.h"
@@ -21,6 +23,8 @@ void AddGameTypes() {
     AddEngineTypes();
     AddCoreTypes();
     AddActorTypes();
+    AddCombatTypes();
+    AddNodeTypes();
     AddWorldTypes();
     AddServiceTypes();
     AddUITypes();

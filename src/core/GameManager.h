@@ -39,6 +39,8 @@ public:
 
     // Start-up, and the services that everything uses.
 
+    /// In a level, but after a death or its end.
+    bool HasPlayStopped() const { return GameStatus != GamePlayStatus::NotInGamePlay && !IsInGameplayMode; }
     bool HasStarted() const { return hasStarted; }
     static bool IsTabletDevice();
     /// "Solid" and "OneWay".

@@ -19,15 +19,16 @@ Routine GameManager::LoadPlayerRoutine() {
     }
     co_await NextFrame();
     UnloadPlayer();
-    playerObject = cachedPlayerTemplate->Instantiate();
+    // Made in its place, because a pet appears where the player is at that moment.
+    playerObject =
+        cachedPlayerTemplate->Instantiate({.position = LevelSpawnPoint ? LevelSpawnPoint->Position() : Vec2{}});
     Player = playerObject->GetComponent<tarvock::Player>();
     playerObject->SetActive(false);
-    if (LevelSpawnPoint) playerObject->SetPosition(LevelSpawnPoint->Position());
     PlayerLoaded();
 }
 
 void GameManager::UnloadPlayer() {
-    Player = nullptr;
+    if (Player) std::exchange(Player, nullptr)->KillPet();
     if (playerObject) std::exchange(playerObject, nullptr)->Destroy();
 }
 

@@ -1,6 +1,7 @@
 #include "actors/health/Health.h"
 
 #include "actors/Entity.h"
+#include "actors/drivers/SimpleEntity.h"
 #include "core/GameManager.h"
 #include "core/SettingsManager.h"
 #include "core/Utils.h"
@@ -34,6 +35,7 @@ void Health::Describe(Type<Health>& type) {
 
 void Health::OnStart() {
     entity = GetComponent<Entity>();
+    simpleEntity = GetComponent<SimpleEntity>();
     if (Utils::IsEnemy(&Owner())) ScaleWithLevel();
     health = maxHealth;
     if (BelongsToPlayer()) ApplyPlayerRules();
@@ -64,6 +66,7 @@ bool Health::TakeDamageHelper(int amount, bool isCriticalHit, bool ignoreInvinci
     }
     if (!HealthBase::TakeDamageHelper(amount, isCriticalHit, ignoreInvincibility, isPlayerMelee)) return false;
     if (entity) entity->DamageReceived(amount, health, maxHealth);
+    if (simpleEntity) simpleEntity->DamageReceived(amount, health, maxHealth);
     ShowDamageNumber(amount, isCriticalHit);
     return true;
 }

@@ -5,6 +5,7 @@
 namespace tarvock {
 
 class Entity;
+class SimpleEntity;
 
 /// The health of a character. An enemy's grows with the world and the level; the player's follows the difficulty.
 class Health final : public HealthBase {
@@ -30,6 +31,7 @@ private:
     Routine DeathEventsRoutine(float delay);
 
     Ref<Entity> entity;
+    Ref<SimpleEntity> simpleEntity;
 };
 
 }  // namespace tarvock

@@ -1,5 +1,7 @@
 #include "actors/health/HealthBase.h"
 
+#include "actors/Entity.h"
+#include "actors/drivers/SimpleEntity.h"
 #include "core/GameManager.h"
 #include "engine/data/Type.h"
 #include "ui/hud/UIGameHUD.h"
@@ -10,6 +12,7 @@ namespace {
 constexpr float kHitShake = 0.15f;
 constexpr float kDeathShake = 0.25f;
 constexpr float kDamageNumberRise = 20;
+constexpr float kBuffLabelRise = 40;
 
 }  // namespace
 
@@ -92,6 +95,31 @@ void HealthBase::OnFrame() {
         if (invincibleTimer <= 0) invincible = false;
     }
     swordDefenseTimer = std::max(swordDefenseTimer - Time::Delta(), 0.0f);
+    UpdateBuffs();
+}
+
+void HealthBase::ApplyBuff(std::unique_ptr<Buff> buff) {
+    if (!buff) return GameManager::ShowDebugMessage("Can't apply null buff!");
+    if (!GetComponent<Entity>() && !GetComponent<SimpleEntity>()) {
+        return GameManager::ShowDebugMessage("Can't apply buff to non-entities!");
+    }
+    const BuffType buffType = buff->BuffType;
+    if (std::ranges::count(buffs, buffType, &Buff::BuffType) > 0) {
+        return GameManager::ShowDebugMessage(fmt::format("Can't stack buff {}", EnumName(buffType)));
+    }
+    buffs.emplace_back(std::move(buff))->ApplyBuff(*this);
+
+    if (!EnsureCollider() || !UIGameHUD::Me) return;
+    const Vec2 above{0, myCollider->Bounds().HalfSize().y + kBuffLabelRise};
+    UIGameHUD::Me->ShowBuffText(Owner().Position() + above, buffType);
+}
+
+void HealthBase::UpdateBuffs() {
+    for (const auto& buff : buffs) {
+        buff->UpdateBuff(*this);
+        if (buff->HasExpired()) buff->RemoveBuff();
+    }
+    std::erase_if(buffs, std::mem_fn(&Buff::HasExpired));
 }
 
 Ref<Collider> HealthBase::EnsureCollider() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "actors/buffs/Buff.h"
 #include "engine/data/EventList.h"
 #include "engine/physics/Collider.h"
 
@@ -43,6 +44,8 @@ public:
     bool HasMaxHealth() const { return health == maxHealth; }
     void SetHealth(int newHealth) { health = maxHealth = newHealth; }
     void SetInvincible(float time);
+    /// Only a character takes one, and only one of each type at a time.
+    void ApplyBuff(std::unique_ptr<Buff> buff);
 
     void SetDefenseWithMelee(float time);
     void ResetDefenseWithMelee() { swordDefenseTimer = 0; }
@@ -56,6 +59,9 @@ protected:
     void ShowDamageNumber(int amount, bool isCriticalHit);
 
 private:
+    void UpdateBuffs();
+
+    std::vector<std::unique_ptr<Buff>> buffs;
     Ref<Collider> myCollider;
     float invincibleTimer = 0;
     float swordDefenseTimer = 0;

@@ -1,5 +1,6 @@
 #include "actors/player/Player.h"
 
+#include "actors/pets/Pet.h"
 #include "core/GameManager.h"
 #include "core/Utils.h"
 #include "engine/base/Strings.h"
@@ -175,6 +176,10 @@ void Player::Die() {
 void Player::ShowSprite(bool show) {
     ShowSpriteHolder(show);
     if (DustRunEffectObject) DustRunEffectObject->SetActive(show);
+}
+
+void Player::KillPet() {
+    if (pet) pet->KillPet();
 }
 
 void Player::OnLateFrame() {

@@ -63,6 +63,7 @@ public:
     void Die() override;
     void ApplyStatBonuses() override;
     void ShowSprite(bool show);
+    void KillPet();
 
     // PlayerInput.cpp
     bool IsJumpButtonPressed() const;

@@ -1,3 +1,4 @@
+#include "actors/abilities/AbilityBase.h"
 #include "actors/health/HealthBase.h"
 #include "actors/player/Player.h"
 #include "core/Calc.h"
@@ -75,12 +76,14 @@ void Player::UseAbility() {
 
 void Player::Attack_Enter() {
     maxAttackAndCastTimer = kLongestAttack;
+    if (weaponAbilityBase) weaponAbilityBase->Activate();
 }
 
 void Player::Cast_Enter() {
     constexpr std::string_view kActivated = "entity.ability.activated";
     maxAttackAndCastTimer = kLongestAttack;
     if (abilityScriptController) abilityScriptController->SendEvent(kActivated);
+    if (abilityBase) abilityBase->Activate();
 
     const float draw = Random::Value();
     if (EquippedSkin && draw < EquippedSkin->BonusSkinAbilityActivationChance && bonusSkinAbilityScriptController) {

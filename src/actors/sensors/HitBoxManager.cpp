@@ -1,7 +1,10 @@
 #include "actors/sensors/HitBoxManager.h"
 
 #include "actors/health/Health.h"
+#include "actors/pets/Pet.h"
 #include "actors/player/Player.h"
+#include "actors/projectiles/Projectile.h"
+#include "actors/projectiles/SimpleProjectile.h"
 #include "core/Utils.h"
 #include "engine/data/Type.h"
 
@@ -47,18 +50,25 @@ void HitBoxManager::OnFixedStep() {
 
 void HitBoxManager::OnTriggerEnter(Collider& other) {
     const Ref<HealthBase> victim = other.GetComponent<HealthBase>();
-    if (!victim || victim.Get() == owner.Get()) return;
+    if (!victim || IsFriendly(*victim)) return;
     if (!ownerPlayer) {
         victim->TakeDamageHelper(1, false, false, true);
         return;
     }
 
-    const bool isCritical = Random::Value() < ownerPlayer->MeleeCritPercent;
-    const int damage =
-        static_cast<int>(ownerPlayer->MeleeAttackDamage * (isCritical ? ownerPlayer->MeleeCritMultiplier : 1));
+    const auto [damage, isCritical] =
+        RollDamage(ownerPlayer->MeleeAttackDamage, ownerPlayer->MeleeCritPercent, ownerPlayer->MeleeCritMultiplier);
     if (!victim->TakeDamageHelper(damage, isCritical, false, true)) return;
     victim->Knockback(ownerPlayer->Owner().Position());
     ShowPlayerHit();
+}
+
+bool HitBoxManager::IsFriendly(const HealthBase& victim) const {
+    if (ownerPlayer && ownerPlayer->pet && ownerPlayer->pet->PetObject == &victim.Owner()) return true;
+    const HealthBase* side = &victim;
+    if (const auto shot = victim.GetComponent<Projectile>()) side = shot->OwnerHealth();
+    if (const auto shot = victim.GetComponent<SimpleProjectile>()) side = shot->OwnerHealth;
+    return owner && side == owner;
 }
 
 void HitBoxManager::ShowPlayerHit() const {

@@ -5,6 +5,7 @@
 namespace tarvock {
 
 class Health;
+class HealthBase;
 class Player;
 
 /// A character's melee strike: a trigger polygon that an animation event brings out for a few physics steps.
@@ -26,6 +27,8 @@ private:
     void OnStart() override;
     void OnFixedStep() override;
     void OnTriggerEnter(Collider& other) override;
+    /// The owner, its pet and its shots.
+    bool IsFriendly(const HealthBase& victim) const;
     void ShowPlayerHit() const;
 
     std::vector<Vec2> ColliderPath;

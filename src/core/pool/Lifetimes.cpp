@@ -40,8 +40,7 @@ void DestroyObjectAfterWaitTime::SetTime(float time) {
 }
 
 void DestroyObjectAfterWaitTime::OnFrame() {
-    const Ref<GameManager> game = GameManager::Me;
-    if (game && game->GameStatus != GameManager::GamePlayStatus::NotInGamePlay && !game->IsInGameplayMode) {
+    if (GameManager::Me && GameManager::Me->HasPlayStopped()) {
         isDestroyed = true;
         return Utils::ReturnToPoolOrDestroyObject(&Owner());
     }

@@ -1,0 +1,17 @@
+#include "nodes/NodeTypes.h"
+
+namespace tarvock {
+
+void AddNodeTypes() {
+    AddContactNodes();
+    AddDamageNodes();
+    AddEffectNodes();
+    AddGlueNodes();
+    AddLaunchNodes();
+    AddMovementNodes();
+    AddQueryNodes();
+    AddSpawnNodes();
+    AddStepNodes();
+}
+
+}  // namespace tarvock
