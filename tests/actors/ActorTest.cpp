@@ -39,8 +39,9 @@ TEST_F(ActorTest, FractionsAddUpToWholePixelsAndAWallStopsItFlush) {
         bool isBlocked;
     };
     // Halves round to the even neighbour; a blocked move forgets its remainder.
-    const Move moves[] = {{0.5f, 20, false},  {0.5f, 21, false}, {1.5f, 23, false},  {0.5f, 23, false}, {2.5f, 25, false},
-                          {-0.5f, 25, false}, {500.4f, 43, true}, {-0.6f, 42, false}, {0.6f, 42, false}};
+    const Move moves[] = {{0.5f, 20, false},  {0.5f, 21, false},  {1.5f, 23, false},
+                          {0.5f, 23, false},  {2.5f, 25, false},  {-0.5f, 25, false},
+                          {500.4f, 43, true}, {-0.6f, 42, false}, {0.6f, 43, false}};
     for (const Move& move : moves) {
         EXPECT_EQ(actor->MoveH(move.distance, false), move.isBlocked) << move.distance;
         EXPECT_EQ(Position(), Vec2(move.x, 16)) << move.distance;
