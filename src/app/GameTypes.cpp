@@ -5,6 +5,7 @@
 #include "actors/ActorTypes.h"
 #include "actors/CombatTypes.h"
 #include "core/CoreTypes.h"
+#include "enemies/EnemyTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/scene/Layer.h"
 #include "nodes/NodeTypes.h"
@@ -26,6 +27,7 @@ void AddGameTypes() {
     AddCombatTypes();
     AddNodeTypes();
     AddWorldTypes();
+    AddEnemyTypes();
     AddServiceTypes();
     AddUITypes();
 }

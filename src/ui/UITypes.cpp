@@ -8,11 +8,14 @@
 #include "ui/hud/UIGameHUD.h"
 #include "ui/hud/UIGameHUDInput.h"
 #include "ui/hud/UIHealthBar.h"
+#include "ui/menu/MainMenuPlayerDemo.h"
 #include "ui/widgets/QuenmarCustomButton.h"
 
 namespace tarvock {
 
 void AddUITypes() {
+    Types::Add<MainMenuPlayerDemo>("MainMenuPlayerDemo");
+    Types::Add<MainMenuPlayerDemoCircleCollider>("MainMenuPlayerDemoCircleCollider");
     Types::Add<UIManager>("UIManager");
     Types::Add<UIMessagePopupBar>("UIMessagePopupBar");
     Types::Add<QuenmarCustomButton>("QuenmarCustomButton");

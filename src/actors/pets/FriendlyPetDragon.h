@@ -1,37 +1,17 @@
 #pragma once
 
-#include "actors/drivers/SimpleEntity.h"
-#include "engine/animation/ClipPlayer.h"
-#include "engine/data/Template.h"
+#include "actors/drivers/SimpleShooter.h"
 
 namespace tarvock {
 
-class HealthBase;
-class SimpleProjectile;
-
 /// The little dragon, whose bolts seek their target and set it on fire.
-class FriendlyPetDragon final : public SimpleEntity {
+class FriendlyPetDragon final : public SimpleShooter {
 public:
-    Asset<Template> ProjectileTemplate;
-    Ref<SceneObject> ProjectileLaunchPos;
-    Asset<SpriteClip> IdleAnim;
-
-    static void Describe(Type<FriendlyPetDragon>& type);
-
     void Attack() override;
-    void SpawnProjectile();
-    void GoBackToIdle() { PlayAnim(IdleAnim); }
-    void PlayAnim(const Asset<SpriteClip>& clip);
 
 private:
-    void OnCreate() override;
-    void OnStart() override { GoBackToIdle(); }
     void OnFrame() override { BaseUpdate(); }
-    void InitializeProjectile(SimpleProjectile& bolt) const;
-
-    Ref<HealthBase> Health;
-    Ref<ClipPlayer> clipPlayer;
-    Asset<SpriteClip> curAnim;
+    void InitializeProjectile(SimpleProjectile& bolt) const override;
 };
 
 }  // namespace tarvock

@@ -92,6 +92,8 @@ public:
     void ClimbLadder(int targetX, int direction);
 
     // PlayerStates.cpp
+    void Attack();
+    void UseAbility();
     /// Returns whether there was a dash to give back.
     bool UseRefillDash();
 
@@ -155,8 +157,6 @@ private:
     Routine Dash_Enter();
     void StartDash();
     bool CheckAttackAndShootButtons();
-    void Attack();
-    void UseAbility();
     void Attack_Enter();
     void Cast_Enter();
     void Attack_Update();

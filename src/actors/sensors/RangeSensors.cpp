@@ -84,7 +84,7 @@ void WeaponRange::AttackEntitiesInRange(int damageAmount) {
 }
 
 Vec2 WeaponRange::GetOffset() const {
-    return entity ? offset * Vec2(DirectionOf(entity->Facing), 1) : offset;
+    return offset * Vec2(entity ? DirectionOf(entity->Facing) : Sign(Owner().World().scale.x), 1);
 }
 
 Collider* WeaponRange::FindTarget() {
