@@ -10,6 +10,7 @@
 #include "core/effects/Animations.h"
 #include "core/effects/GraphicsQuality.h"
 #include "core/effects/Particle.h"
+#include "core/effects/SpriteFlasher.h"
 #include "core/pool/Lifetimes.h"
 #include "core/pool/ObjectPoolManager.h"
 #include "core/pool/ObjectPoolPreloader.h"
@@ -59,6 +60,7 @@ void AddCoreTypes() {
     Types::Add<AnimationHolder>("AnimationHolder");
     Types::Add<AnimationPlayHelper>("AnimationPlayHelper");
     Types::Add<AnimatorEvents>("AnimatorEvents");
+    Types::Add<SpriteFlasher>("SpriteFlasher");
 }
 
 }  // namespace tarvock

@@ -4,6 +4,7 @@
 #include "ui/UIManager.h"
 #include "ui/UIMessagePopupBar.h"
 #include "ui/flow/FlowTasks.h"
+#include "ui/flow/StateManager.h"
 #include "ui/hud/FloatingTexts.h"
 #include "ui/hud/UIGameHUD.h"
 #include "ui/hud/UIGameHUDInput.h"
@@ -27,6 +28,7 @@ void AddUITypes() {
     Types::Add<CoinText>("CoinText");
     Types::Add<DamageText>("DamageText");
 
+    Types::Add<StateManager>("StateManager");
     AddLoadingTasks();
     AddPlayTasks();
     AddLevelEndTasks();

@@ -8,6 +8,8 @@ namespace {
 
 constexpr float kRealSecondsHiding = 2;
 constexpr Color kCriticalColor{1, 0, 0};
+/// Red alone is lost against fire and dusk.
+constexpr Color kCriticalEdgeColor{1, 0.95f, 0.63f};
 /// A pixel font only stays sharp at whole multiples of its size.
 constexpr int kFontSize = 1;
 constexpr int kCriticalFontSize = 2;
@@ -38,6 +40,7 @@ void DamageText::SetDamageText(int damage, bool isCriticalHit) {
     label.text = fmt::format("{}-{}", isCriticalHit ? "CRIT " : "", damage);
     label.fontSize = isCriticalHit ? kCriticalFontSize : kFontSize;
     label.color = isCriticalHit ? kCriticalColor : kWhite;
+    label.edgeColor = isCriticalHit ? kCriticalEdgeColor : TextStyle().edgeColor;
     ShowText();
 }
 
