@@ -72,11 +72,10 @@ TEST_F(GameManagerTest, ALevelsRecordsOnlyImprove) {
         Difficulty bestDifficulty;
         int mostSecretChests;
     };
-    for (const Win& win : {Win{Difficulty::Easy, 1, Difficulty::Easy, 1},
-                           Win{Difficulty::Casual, 0, Difficulty::Casual, 1},
-                           Win{Difficulty::Easy, 2, Difficulty::Casual, 2},
-                           Win{Difficulty::UltraHard, 0, Difficulty::UltraHard, 2},
-                           Win{Difficulty::Hard, 1, Difficulty::UltraHard, 2}}) {
+    for (const Win& win :
+         {Win{Difficulty::Easy, 1, Difficulty::Easy, 1}, Win{Difficulty::Casual, 0, Difficulty::Casual, 1},
+          Win{Difficulty::Easy, 2, Difficulty::Casual, 2}, Win{Difficulty::UltraHard, 0, Difficulty::UltraHard, 2},
+          Win{Difficulty::Hard, 1, Difficulty::UltraHard, 2}}) {
         Game().SetGameDifficulty(win.difficulty);
         Game().CurLevelNumTreasureChestsFound = win.secretChests;
         Game().LevelEndedWon();

@@ -26,6 +26,7 @@ void ServicesTest::Launch() {
 children:
   Services: {base: Scenes/Main/Services}
   Music: {base: Scenes/Main/Music}
+  UI: {components: {UIManager: {}}}
   Game:
     components: {GameManager: {}, SaveGameManager: {}, SettingsManager: {}}
 )");

@@ -12,7 +12,8 @@ protected:
     }
 
     void Request(const std::string& key = "Thing") {
-        Pool().SpawnPooledObject(key, [this](Ref<SceneObject> object) { arrived.push_back(object); }, Vec2{3, 4});
+        Pool().SpawnPooledObject(
+            key, [this](Ref<SceneObject> object) { arrived.push_back(object); }, Vec2{3, 4});
     }
     static ObjectPoolManager& Pool() { return *ObjectPoolManager::Me; }
 
@@ -66,7 +67,8 @@ TEST_F(ObjectPoolTest, ResetDropsQueuedAndLoadingRequestsAndABadKeyGivesNull) {
 
 TEST_F(ObjectPoolTest, WhatHasALifetimeLivesAWholeOneEachTimeItIsTaken) {
     WriteData("Timed.yaml", "components: {DestroyObjectAfterWaitTime: {TimeInSecs: 0.8}}");
-    WriteData("Loot.yaml", "components: {ReturnItemsToPoolAfterRandomWaitTime: {TimeInSecsMin: 0.7, TimeInSecsMax: 0.9}}");
+    WriteData("Loot.yaml",
+              "components: {ReturnItemsToPoolAfterRandomWaitTime: {TimeInSecsMin: 0.7, TimeInSecsMax: 0.9}}");
     for (const char* key : {"Particles/Ember", "Timed", "Loot"}) {
         arrived.clear();
         for (int life = 0; life < 2; ++life) {
