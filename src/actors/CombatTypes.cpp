@@ -6,6 +6,7 @@
 #include "actors/drivers/EndPointsHolder.h"
 #include "actors/drivers/StateControlledEntity.h"
 #include "actors/health/TouchDamage.h"
+#include "actors/loot/FoundItem.h"
 #include "actors/loot/GemItems.h"
 #include "actors/loot/SpawnRandomObjects.h"
 #include "actors/pets/FriendlyPetDragon.h"
@@ -36,6 +37,7 @@ void AddCombatTypes() {
     Types::Add<DamageHealthBaseOnTouchContinuously>("DamageHealthBaseOnTouchContinuously");
     Types::Add<KillEntityOnTouch>("KillEntityOnTouch");
 
+    Types::Add<FoundItem>("FoundItem");
     Types::Add<GemItems>("GemItems");
     Types::Add<SpawnRandomObjects>("SpawnRandomObjects");
 

@@ -1,6 +1,7 @@
 #include "engine/graph/GraphBuilder.h"
 
 #include "engine/base/Strings.h"
+#include "engine/data/Inheritance.h"
 #include "engine/data/Type.h"
 
 namespace tarvock {
@@ -23,7 +24,7 @@ ValueKind KindOfVariable(const DataNode& value) {
 }  // namespace
 
 Asset<Graph> Graph::Load(const std::string& path) {
-    return std::make_shared<Graph>(GraphBuilder(Use<Resources>().Yaml(path)).TakeGraph());
+    return std::make_shared<Graph>(GraphBuilder(Inherit(Use<Resources>().Yaml(path))).TakeGraph());
 }
 
 GraphBuilder::GraphBuilder(const DataNode& file) {
