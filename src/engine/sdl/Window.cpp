@@ -1,5 +1,6 @@
 #include "engine/sdl/Window.h"
 
+#include <csignal>
 #include <thread>
 
 #include "engine/graphics/Compositor.h"
@@ -17,6 +18,8 @@ constexpr int kStartHeight = 720;
 /// SDL's video, for as long as this lives. It also turns SIGINT and SIGTERM into quit events.
 struct Video {
     Video() {
+        // A script that starts the game in the background leaves it ignoring SIGINT, which SDL would not undo.
+        std::signal(SIGINT, SIG_DFL);
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         // With no display SDL falls back on drivers that open windows nobody can see.
