@@ -12,7 +12,7 @@ void Enlarger::Copy(const Picture& layer, const PixelRows& target) {
         const Tap tap = TapAt(y, layer.Height(), target.height);
         const WideRow& row = Widen(layer, tap.source);
         if (tap.nextWeight == 0) {
-            std::ranges::copy(row.pixels, target.Row(y).begin());
+            std::copy(row.pixels.begin(), row.pixels.end(), target.Row(y).data());
         } else {
             MixRuns(row.pixels, Widen(layer, tap.source + 1).pixels, tap.nextWeight, target.Row(y));
         }

@@ -130,13 +130,17 @@ void Painter::DrawUpright(const Picture& picture, const Area& part, const Area& 
     if (shown.IsEmpty()) return;
     const int skipped = mirrored ? to.Right() - shown.Right() : shown.x - to.x;
     for (int y = shown.y; y < shown.Bottom(); ++y) {
-        const auto source = picture.Row(part.y + y - to.y).subspan(part.x + skipped, shown.width);
+        const int sourceY = part.y + y - to.y;
+        if (picture.CoverOf(sourceY) == Picture::Cover::Clear) continue;
+        const auto source = picture.Row(sourceY).subspan(part.x + skipped, shown.width);
         const auto target = rows.Row(y).subspan(shown.x, shown.width);
-        if (!mirrored && ink.IsPlain()) {
+        if (mirrored || !ink.IsPlain()) {
+            for (int x = 0; x < shown.width; ++x) Lay(source[mirrored ? shown.width - 1 - x : x], ink, target[x]);
+        } else if (picture.CoverOf(sourceY) == Picture::Cover::Opaque) {
+            std::copy(source.begin(), source.end(), target.begin());
+        } else {
             LayRun(source, target);
-            continue;
         }
-        for (int x = 0; x < shown.width; ++x) Lay(source[mirrored ? shown.width - 1 - x : x], ink, target[x]);
     }
 }
 

@@ -25,6 +25,9 @@ struct PixelRows {
 /// A grid of pixels in memory.
 class Picture {
 public:
+    /// What is known of a row, so that drawing can skip it or copy it outright.
+    enum class Cover { Unknown, Clear, Opaque };
+
     Picture() = default;
     Picture(int width, int height, Pixel fill = kClearPixel) { Reset(width, height, fill); }
 
@@ -32,27 +35,30 @@ public:
     static std::shared_ptr<const Picture> Load(const std::string& path);
 
     /// Gives the picture a new size and one colour; allocates only to grow.
-    void Reset(int newWidth, int newHeight, Pixel fill = kClearPixel) {
-        width = newWidth;
-        height = newHeight;
-        pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
-    }
+    void Reset(int newWidth, int newHeight, Pixel fill = kClearPixel);
 
     int Width() const { return width; }
-    int Height() const { return height; }
-    Area Bounds() const { return {0, 0, width, height}; }
+    int Height() const { return static_cast<int>(rows.size()); }
+    Area Bounds() const { return {0, 0, Width(), Height()}; }
 
-    Pixel At(int x, int y) const { return Row(y).data()[x]; }
-    std::span<const Pixel> Row(int y) const {
-        return {pixels.data() + std::ptrdiff_t{y} * width, static_cast<std::size_t>(width)};
-    }
-    PixelRows Rows() { return {pixels.data(), width, height, width}; }
-
-    friend bool operator==(const Picture&, const Picture&) = default;
+    Pixel At(int x, int y) const { return Row(y)[x]; }
+    std::span<const Pixel> Row(int y) const { return std::span(pixels).subspan(rows[y].start, width); }
+    Cover CoverOf(int y) const { return rows[y].cover; }
+    /// For drawing on the picture.
+    PixelRows Rows() { return {pixels.data(), width, Height(), width}; }
 
 private:
+    struct StoredRow {
+        std::size_t start = 0;
+        Cover cover = Cover::Unknown;
+    };
+
+    /// A copy that is only read, in which a row that repeats the one above takes no room. Most of a background
+    /// layer is empty sky or plain ground.
+    std::shared_ptr<const Picture> Packed() const;
+
     int width = 0;
-    int height = 0;
+    std::vector<StoredRow> rows;
     std::vector<Pixel> pixels;
 };
 

@@ -28,6 +28,13 @@ Tileset::Neighbours ReadSides(const DataNode& name) {
     return sides;
 }
 
+/// The cell without its halves along open sides, whose rims a corner must not paint over.
+Rect AwayFrom(Tileset::Neighbours open, const Rect& cell) {
+    const Vec2 centre = cell.Centre();
+    return {{open & kWest ? centre.x : cell.min.x, open & kSouth ? centre.y : cell.min.y},
+            {open & kEast ? centre.x : cell.max.x, open & kNorth ? centre.y : cell.max.y}};
+}
+
 void DrawInCell(const Painter& painter, const Sprite& sprite, const Rect& cell, const Ink& ink) {
     if (sprite) painter.Draw(*sprite.picture, sprite.area, {}, {cell.min}, ink);
 }
@@ -73,7 +80,8 @@ void Tileset::DrawTile(const Painter& painter, const Rect& cell, Neighbours open
     DrawInCell(painter, variants[DiceAt(cell.min) % variants.size()], cell, ink);
     for (int corner = 0; corner < kSideCount; ++corner) {
         const bool isDiagonalOpen = open >> (kSideCount + corner) & 1;
-        if (isDiagonalOpen && !(open & kCorners[corner].sides)) DrawInCell(painter, corners[corner], cell, ink);
+        if (!isDiagonalOpen || (open & kCorners[corner].sides)) continue;
+        DrawInCell(painter.Clipped(AwayFrom(open, cell)), corners[corner], cell, ink);
     }
 }
 

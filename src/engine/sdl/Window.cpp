@@ -22,6 +22,8 @@ struct Video {
         std::signal(SIGINT, SIG_DFL);
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Merely looking for a Wayland display where there is none writes to the terminal.
+        if (!SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         // With no display SDL falls back on drivers that open windows nobody can see.
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 ||
             SDL_strcmp(SDL_GetCurrentVideoDriver(), "dummy") == 0) {
@@ -66,6 +68,8 @@ public:
     }
 
     void Run() {
+        // The window has nothing in it until the first scene is loaded.
+        Present();
         FramePacer pacer(FramePacer::Clock::now());
         while (!engine.IsQuitRequested()) {
             std::this_thread::sleep_until(pacer.NextFrame());
