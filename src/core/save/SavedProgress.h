@@ -6,7 +6,7 @@
 
 namespace tarvock {
 
-/// The game manager's saved values that tell how far the player has come, and the level he is at.
+/// The game manager's saved values that tell how far the player has come, and which level is current.
 class SavedProgress {
 public:
     enum class GameDifficultyOptions { Casual, Hard, Easy, UltraHard, None };
