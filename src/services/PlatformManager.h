@@ -39,6 +39,8 @@ public:
     void ShowAd(const std::string& tag);
     /// When no advert can be had, the handler is never called.
     void ShowRewardedAd(RewardHandler handler);
+    /// The flow says where a banner would belong, but neither source has any.
+    void ShowBanner(bool /*show*/) {}
     void SetAdThrottleTime();
     void SetAdThrottleTimeFor30Secs();
 

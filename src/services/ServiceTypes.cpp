@@ -5,6 +5,7 @@
 #include "services/GameServicesManager.h"
 #include "services/GoogleAdMobManager.h"
 #include "services/PlatformManager.h"
+#include "services/UIRatingRequestPopup.h"
 
 namespace tarvock {
 
@@ -13,6 +14,7 @@ void AddServiceTypes() {
     Types::Add<PlatformManager>("PlatformManager");
     Types::Add<GoogleAdMobManager>("GoogleAdMobManager");
     Types::Add<GameServicesManager>("GameServicesManager");
+    Types::Add<UIRatingRequestPopup>("UIRatingRequestPopup");
     Types::Add<ShowOnlyIfMobile>("ShowOnlyIfMobile");
     Types::Add<HideOnNonMobileDevices>("HideOnNonMobileDevices");
     Types::Add<HideIfNotMobileVersion>("HideIfNotMobileVersion");

@@ -104,6 +104,19 @@ TEST_F(AchievementsTest, CollectionsCountTheItemsOwned) {
     EXPECT_EQ(earnedAt, expected);
 }
 
+TEST_F(AchievementsTest, EachBossEarnsItsOwnWhenItIsGone) {
+    int world = 0;
+    for (const char* name : {"DefeatRedWizard", "DefeatDarkKnight", "DefeatFallenKing", "DefeatWizardKing"}) {
+        Game().CurrentWorldNumber = ++world;
+        const auto level = Make(
+            "components: {LevelInfo: {IsBossLevel: true, Boss: Boss}}\n"
+            "children: {Boss: {components: {Health: {}}}}");
+        EXPECT_EQ(NewlyUnlocked(), Names{});
+        level->Find("Boss")->Destroy();
+        EXPECT_EQ(NewlyUnlocked(), Names{name});
+    }
+}
+
 TEST_F(AchievementsTest, TheMacEditionReachesAllOfThemByTheirPlatformIds) {
     options.edition = "desktop-macos";
     Launch();

@@ -38,6 +38,10 @@ class MainStateLevelEnded final : public Task {
     void OnEnter() override {
         StopPlay();
         UIGameHUD::Me->ShowGameOver(true);
+        PlatformManager& platform = *PlatformManager::Me;
+        if (platform.IsAdsAvailable() && platform.showBannerAdAtLevelEnd && !Utils::IsTutorialLevel()) {
+            platform.ShowBanner(true);
+        }
         PlayVictoryJingle();
     }
 };
@@ -87,6 +91,7 @@ class MainStateNextLevelRequested final : public Task {
 class MainStateReturnToMainMenuFromGame final : public Task {
     void OnEnter() override {
         if (!Utils::IsFinalBossLevel()) ShowAdvertAfterLevel("GameEnd");
+        if (PlatformManager::Me->showBannerAdAtLevelEnd) PlatformManager::Me->ShowBanner(false);
         GameManager::Me->Unload();
         UIManager::Me->HideAll();
         MusicManager::Me->PlayGameplayMusic(false);
