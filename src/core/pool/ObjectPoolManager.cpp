@@ -71,7 +71,8 @@ void ObjectPoolManager::OnFrame() {
 
 SceneObject& ObjectPoolManager::HolderOf(const std::string& key) {
     Ref<SceneObject>& holder = poolHolderObjects[key];
-    if (!holder) holder = SceneObject::Create(key, rootObject);
+    // Not the bare key, which is also the name of a projectile that someone may be searching for.
+    if (!holder) holder = SceneObject::Create(key + " (pool)", rootObject);
     return *holder;
 }
 
