@@ -28,7 +28,8 @@ struct Fight {
     /// A timed state ends in the first frame that takes it past its time.
     void ExpectTime(const std::string& state, double seconds) {
         ASSERT_FALSE(stays[state].empty()) << state;
-        EXPECT_THAT(stays[state], Each(testing::AllOf(testing::Ge(seconds * 60 - 0.01), testing::Le(seconds * 60 + 1.01))))
+        EXPECT_THAT(stays[state],
+                    Each(testing::AllOf(testing::Ge(seconds * 60 - 0.01), testing::Le(seconds * 60 + 1.01))))
             << state;
     }
 };
@@ -40,7 +41,8 @@ protected:
         boss = Use<Scene>().Find(kBosses[world - 1]);
     }
 
-    /// Watches the boss while the hero keeps `height` above the floor, in the half of the arena that the boss is not in.
+    /// Watches the boss while the hero keeps `height` above the floor, in the half of the arena that the boss is not
+    /// in.
     Fight Watch(const std::string& component, const std::string& field, int seconds, float height = 0) {
         const TypeInfo& type = *Types::Find(component);
         const auto stateNow = [&] { return std::get<std::string>(type.FindField(field)->get(type.On(*boss))); };
@@ -108,7 +110,10 @@ TEST_F(BossTest, TheFallenKingChoosesAndTimesHisAttacks) {
     fight.ExpectTime("GroundSwordsAttack", 0.4);
     fight.ExpectTime("GroundSwordsUnderground", 0.5);
 
-    Play(R"(until count Projectile_GroundWave = 2 within 3000
+    Play(R"(until field FallenKing BossFallenKing.State = AirDashPrepare within 3000
+        until field FallenKing BossFallenKing.State = AirDashMoveToGround
+        set player.x = 24
+        until count Projectile_GroundWave = 2 within 40
         until field FallenKing BossFallenKing.State = GroundSwordsTelegraph within 3000
         expect field FallenKing SceneObject.x = 208
         until field GroundSword SceneObject.y = 73 within 12

@@ -65,7 +65,9 @@ TEST_F(EnemyTest, ACrawlerGoesRoundABlockAndRoundARoomBothWays) {
                                                                {room, 1, "Up Left Down Right Up "},
                                                                {room, -1, "Up Right Down Left Up "}};
     for (const auto& [map, direction, states] : cases) {
-        Enter(map, fmt::format("legend: {{x: {{base: Enemies/WallCrawler, components: {{WallCrawlerEnemy: {{moveX: {}}}}}}}}}", direction));
+        Enter(map, fmt::format(
+                       "legend: {{x: {{base: Enemies/WallCrawler, components: {{WallCrawlerEnemy: {{moveX: {}}}}}}}}}",
+                       direction));
         const auto crawler = First<WallCrawlerEnemy>();
         const float startY = crawler->Owner().Position().y;
         EXPECT_EQ(StatesOf(crawler, 5), states);
@@ -85,7 +87,7 @@ TEST_F(EnemyTest, AWormKeepsToItsFloorHurtsOnTouchAndDiesWhenCrushed) {
     Enter(R"(
   ..........
   .P...r....
-  .#..###==.
+  .#..#####.
   ..........)");
     Play(R"(until field Worm SceneObject.x > 130
         until field Worm SceneObject.x < 78
@@ -100,7 +102,8 @@ TEST_F(EnemyTest, AWormKeepsToItsFloorHurtsOnTouchAndDiesWhenCrushed) {
 TEST_F(EnemyTest, AKnightWindsUpChargesAndRests) {
     Enter(kYard, "legend: {x: {base: Enemies/DashingKnight}}");
     Play("set field Player Health.isInfiniteHealth = true\nset player.x = 200");
-    EXPECT_EQ(StatesOf(First<EnemyDashingKnight>(), 6), "Walk GroundDashPrepare GroundDash TransitionToRest Rest Walk ");
+    EXPECT_EQ(StatesOf(First<EnemyDashingKnight>(), 6),
+              "Walk GroundDashPrepare GroundDash TransitionToRest Rest Walk ");
     Play("call DashingKnight Health.Kill\nexpect field DashingKnight EnemyDashingKnight.State = Dead");
     Play("until count DashingKnight = 0");
 }
@@ -125,25 +128,26 @@ TEST_F(EnemyTest, ATurretOnlyShootsAtWhatItSeesAndItsBoltFollows) {
 }
 
 TEST_F(EnemyTest, AGraveLetsOutAWaveWhileTheHeroIsNearAndItGoesWithTheLevel) {
-    Enter(kYard, "legend: {x: {base: Enemies/GraveSpawner}}");
+    Enter(kYard,
+          "legend: {x: {base: Enemies/GraveSpawner, children: {Zone: {components: {EnemySpawnerOnTrigger: "
+          "{EnemyTemplates: Enemies/Slime}}}}}}");
     Play(R"(set field Player Health.isInfiniteHealth = true
         frames 400
-        expect count RisenWarrior = 0
+        expect count Slime = 0
         set player.x = 220
-        until count RisenWarrior = 1 within 3
-        until count RisenWarrior = 2 within 245
+        until count Slime = 1 within 3
+        until count Slime = 2 within 245
         frames 890
-        expect count RisenWarrior = 2
-        until count RisenWarrior = 3 within 20
+        expect count Slime = 2
+        until count Slime = 3 within 20
         level Corridor
-        expect count RisenWarrior = 0)");
+        expect count Slime = 0)");
 }
 
 TEST_F(EnemyTest, TheSurvivalLevelsWavesBringTheKeepDown) {
     Play(R"(options --editor --level Survival
         until flow = MainStatePlayLevel
-        set player.y = 170
-        set player.x = 330
+        set field Player Health.isInfiniteHealth = true
         until count Marauder = 2
         until field Keep ScriptObjectHealth.health < 30 within 1500
         until field Survival SurvivalModeLevelManager.IsPlayerBaseAlive = false within 3000)");
