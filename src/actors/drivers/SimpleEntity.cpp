@@ -3,6 +3,7 @@
 #include "actors/health/FloatingBar.h"
 #include "actors/loot/SpawnRandomObjects.h"
 #include "actors/sensors/RangeSensors.h"
+#include "core/GameManager.h"
 #include "core/Utils.h"
 #include "engine/data/Type.h"
 #include "engine/graphics/Renderer.h"
@@ -58,7 +59,7 @@ void SimpleEntity::PlaySound(std::string_view key, bool important) const {
 }
 
 void SimpleEntity::DamageReceived(int /*amount*/, int health, int maxHealth) {
-    PlaySound("SwordHit", false);
+    GameManager::Me->PlaySound("SwordHit");
     if (healthBar) healthBar->SetHealthAndShow(health, maxHealth);
 }
 
