@@ -31,7 +31,7 @@ Recipe ReadRecipe(const std::filesystem::path& file) {
     return recipe;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Wave> RenderRecipe(const std::filesystem::path& file) {
     const Recipe recipe = ReadRecipe(file);
@@ -57,4 +57,4 @@ std::vector<Wave> RenderRecipe(const std::filesystem::path& file) {
     return variants;
 }
 
-} // namespace tarvock::sound
+}  // namespace tarvock::sound

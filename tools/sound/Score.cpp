@@ -11,10 +11,10 @@
 namespace tarvock::sound {
 namespace {
 
-constexpr double kLoudness = 0.13; // About -18 dB, which leaves room for the effects above it.
+constexpr double kLoudness = 0.13;  // About -18 dB, which leaves room for the effects above it.
 constexpr double kStepsPerBeat = 4;
 constexpr double kSoftHit = 0.45;
-constexpr double kLegato = 0.92; // Notes stop a little early, so that repeated ones are heard apart.
+constexpr double kLegato = 0.92;  // Notes stop a little early, so that repeated ones are heard apart.
 
 struct Chord {
     int root = 0;
@@ -22,7 +22,10 @@ struct Chord {
 };
 
 const std::map<std::string_view, std::vector<int>> kChordKinds = {
-    {"", {0, 4, 7}}, {"m", {0, 3, 7}}, {"dim", {0, 3, 6}}, {"sus", {0, 5, 7}},
+    {"", {0, 4, 7}},
+    {"m", {0, 3, 7}},
+    {"dim", {0, 3, 6}},
+    {"sus", {0, 5, 7}},
 };
 
 /// A note as written: its pitch may depend on the chord that it falls on.
@@ -221,7 +224,7 @@ private:
     std::vector<Section> order;
 };
 
-} // namespace
+}  // namespace
 
 Wave RenderScore(const std::filesystem::path& file) {
     Score score;
@@ -229,4 +232,4 @@ Wave RenderScore(const std::filesystem::path& file) {
     return score.Render();
 }
 
-} // namespace tarvock::sound
+}  // namespace tarvock::sound

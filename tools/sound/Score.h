@@ -9,4 +9,4 @@ namespace tarvock::sound {
 /// Renders a `.tune` score as one seamless loop.
 Wave RenderScore(const std::filesystem::path& file);
 
-} // namespace tarvock::sound
+}  // namespace tarvock::sound

@@ -26,7 +26,7 @@ std::vector<std::string> WordsOf(const std::string& line) {
     return words;
 }
 
-} // namespace
+}  // namespace
 
 TextError::TextError(std::string_view problem, std::string_view word)
     : std::runtime_error(std::string(problem) + " '" + std::string(word) + "'") {}
@@ -105,4 +105,4 @@ double Frequency(double pitch) {
     return kConcertFrequency * std::exp2((pitch - kConcertPitch) / 12);
 }
 
-} // namespace tarvock::sound
+}  // namespace tarvock::sound

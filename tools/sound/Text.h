@@ -36,4 +36,4 @@ double ParsePitch(std::string_view word);
 
 double Frequency(double pitch);
 
-} // namespace tarvock::sound
+}  // namespace tarvock::sound

@@ -23,14 +23,18 @@ const std::map<std::string_view, Shape> kShapes = {
 };
 
 const std::map<std::string_view, double Voice::*> kSettings = {
-    {"gain", &Voice::gain},         {"at", &Voice::at},           {"step", &Voice::step},
-    {"length", &Voice::length},     {"attack", &Voice::attack},   {"decay", &Voice::decay},
-    {"sustain", &Voice::sustain},   {"release", &Voice::release}, {"slide", &Voice::slide},
-    {"glide", &Voice::glide},       {"vibrato", &Voice::vibrato}, {"tremolo", &Voice::tremolo},
-    {"rate", &Voice::rate},         {"detune", &Voice::detune},   {"duty", &Voice::duty},
-    {"fm", &Voice::fm},             {"ratio", &Voice::ratio},     {"drive", &Voice::drive},
-    {"lowpass", &Voice::lowpass},   {"sweep", &Voice::sweep},     {"resonance", &Voice::resonance},
-    {"highpass", &Voice::highpass}, {"echo", &Voice::echo},       {"delay", &Voice::delay},
+    {"gain", &Voice::gain},           {"at", &Voice::at},
+    {"step", &Voice::step},           {"length", &Voice::length},
+    {"attack", &Voice::attack},       {"decay", &Voice::decay},
+    {"sustain", &Voice::sustain},     {"release", &Voice::release},
+    {"slide", &Voice::slide},         {"glide", &Voice::glide},
+    {"vibrato", &Voice::vibrato},     {"tremolo", &Voice::tremolo},
+    {"rate", &Voice::rate},           {"detune", &Voice::detune},
+    {"duty", &Voice::duty},           {"fm", &Voice::fm},
+    {"ratio", &Voice::ratio},         {"drive", &Voice::drive},
+    {"lowpass", &Voice::lowpass},     {"sweep", &Voice::sweep},
+    {"resonance", &Voice::resonance}, {"highpass", &Voice::highpass},
+    {"echo", &Voice::echo},           {"delay", &Voice::delay},
 };
 
 /// What to add to a unit-high jump at phase 0 to round it off over two samples, so that it does not alias.
@@ -58,16 +62,16 @@ public:
         const double bent = turns + fmDepth * std::sin(kTurn * turns * voice.ratio) / kTurn;
         const double phase = bent - std::floor(bent);
         switch (voice.shape) {
-        case Shape::Sine:
-            return std::sin(kTurn * phase);
-        case Shape::Triangle:
-            return std::asin(std::sin(kTurn * phase)) * 4 / kTurn;
-        case Shape::Pulse:
-            return SawAt(phase, advance) - SawAt(std::fmod(phase + voice.duty, 1), advance);
-        case Shape::Saw:
-            return SawAt(phase, advance);
-        case Shape::Noise:
-            return 2.0 * static_cast<double>(noise()) / std::mt19937::max() - 1;
+            case Shape::Sine:
+                return std::sin(kTurn * phase);
+            case Shape::Triangle:
+                return std::asin(std::sin(kTurn * phase)) * 4 / kTurn;
+            case Shape::Pulse:
+                return SawAt(phase, advance) - SawAt(std::fmod(phase + voice.duty, 1), advance);
+            case Shape::Saw:
+                return SawAt(phase, advance);
+            case Shape::Noise:
+                return 2.0 * static_cast<double>(noise()) / std::mt19937::max() - 1;
         }
         return 0;
     }
@@ -139,7 +143,7 @@ Wave Synthesise(const Voice& voice, const Note& note) {
     return wave;
 }
 
-} // namespace
+}  // namespace
 
 Voice ParseVoice(std::string_view shape, Words settings) {
     if (!kShapes.contains(shape)) {
@@ -170,4 +174,4 @@ void Play(Wave& track, const Voice& voice, const Note& note) {
     }
 }
 
-} // namespace tarvock::sound
+}  // namespace tarvock::sound

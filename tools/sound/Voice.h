@@ -61,4 +61,4 @@ struct Note {
 /// Adds the note and its echoes to the track.
 void Play(Wave& track, const Voice& voice, const Note& note);
 
-} // namespace tarvock::sound
+}  // namespace tarvock::sound

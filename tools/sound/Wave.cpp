@@ -10,7 +10,7 @@
 namespace tarvock::sound {
 namespace {
 
-constexpr double kCeiling = 0.89; // One decibel of headroom.
+constexpr double kCeiling = 0.89;  // One decibel of headroom.
 constexpr double kFullScale = 32767;
 constexpr std::size_t kBytesPerSample = 2;
 
@@ -20,7 +20,7 @@ void WriteLittleEndian(std::ostream& stream, std::size_t value, std::size_t byte
     }
 }
 
-} // namespace
+}  // namespace
 
 std::size_t SampleCount(double seconds) {
     return static_cast<std::size_t>(std::lround(std::max(seconds, 0.0) * kSampleRate));
@@ -86,4 +86,4 @@ void WriteWav(const std::filesystem::path& file, const Wave& wave) {
     }
 }
 
-} // namespace tarvock::sound
+}  // namespace tarvock::sound

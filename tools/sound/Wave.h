@@ -27,4 +27,4 @@ void ScaleToLoudness(Wave& wave, double loudness);
 /// Writes a 16-bit WAV file.
 void WriteWav(const std::filesystem::path& file, const Wave& wave);
 
-} // namespace tarvock::sound
+}  // namespace tarvock::sound

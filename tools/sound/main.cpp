@@ -21,7 +21,7 @@ void Render(const std::filesystem::path& source, const std::filesystem::path& fo
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
