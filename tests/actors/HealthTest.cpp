@@ -1,6 +1,7 @@
 #include "actors/health/Health.h"
 
 #include "actors/player/Player.h"
+#include "actors/sensors/HitBoxManager.h"
 #include "core/GameManager.h"
 #include "support/GameTest.h"
 
@@ -68,6 +69,16 @@ TEST_F(HealthTest, ASwingHitsOnceKnocksBackAndMayBeCritical) {
     EXPECT_EQ(enemy->health, 13) << "the sword only reaches forwards";
 }
 
+TEST_F(HealthTest, AStrikeAskingForAShapeThatIsMissingUsesTheFallback) {
+    const auto enemy = MakeEnemy(20);
+    HitBoxManager& hitBox = *Hero().GetComponentInChildren<HitBoxManager>();
+    hitBox.SetColliderPath({});
+    Hero().MeleeCritPercent = 0;
+    hitBox.SetHitBox(2);
+    Play("frames 2");
+    EXPECT_EQ(enemy->health, 20 - Hero().MeleeAttackDamage);
+}
+
 TEST_F(HealthTest, ASwingParriesAnEnemysBlow) {
     const auto enemy = MakeEnemy(20)->GetComponent<Entity>();
     EXPECT_TRUE(enemy->IsReadyToAttack());
@@ -84,6 +95,13 @@ TEST_F(HealthTest, TheTutorialsHeroCannotDie) {
         EXPECT_TRUE(Hero().healthBase->TakeDamage(1));
         Play(fmt::format("frames 70\nexpect player.health = {}", healthLeft));
     }
+}
+
+TEST_F(HealthTest, WithoutASpawnPointTheHeroComesBackWhereItBegan) {
+    const std::string start = Play("print player.x");
+    GameManager::Me->LevelSpawnPoint = nullptr;
+    Play("hold right 30\ncall Player Health.Kill\nframes 120\nexpect flow = MainStatePlayLevel");
+    EXPECT_EQ(Play("print player.x"), start);
 }
 
 TEST_F(HealthTest, AHeartWaitsUntilItIsNeededAndApplesBeyondThirtyStillCount) {
