@@ -88,6 +88,7 @@ Routine GameManager::LoadLevelRoutine() {
 void GameManager::OnRandomLevelLoaded(SceneObject& level) {
     ResetChestCounts();
     SetCurrentLevel(level);
+    SetCameraBoundary();
     InitializePostLevelLoaded();
     level.SetActive(false);
 }

@@ -6,6 +6,9 @@
 #include "world/camera/MainCamera.h"
 #include "world/camera/Parallax.h"
 #include "world/camera/PixelCameraController.h"
+#include "world/generator/RandomLevelManager.h"
+#include "world/generator/Rooms.h"
+#include "world/generator/TestSceneEngine.h"
 
 namespace tarvock {
 
@@ -21,6 +24,11 @@ void AddWorldTypes() {
     Types::Add<ParallaxSettings>("ParallaxSettings");
     Types::Add<Parallax>("Parallax");
     Types::Add<PixelCameraController>("PixelCameraController");
+
+    Types::Add<RandomLevelManager>("RandomLevelManager");
+    Types::Add<RoomListTemplate>("RoomListTemplate");
+    Types::Add<TestSceneEngine>("TestSceneEngine");
+    Types::Add<LevelGridVisualizer>("LevelGridVisualizer");
 }
 
 }  // namespace tarvock

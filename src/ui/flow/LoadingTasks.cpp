@@ -7,6 +7,7 @@
 #include "ui/UIManager.h"
 #include "ui/flow/FlowTasks.h"
 #include "world/camera/MainCamera.h"
+#include "world/generator/RandomLevelManager.h"
 
 namespace tarvock {
 namespace {
@@ -45,7 +46,11 @@ class MainStateLoadLevel final : public Task {
         game.ResetLivesPerLevel();
         MainCamera::Me->LoadBackground(game.CurrentWorldNumber);
         game.ShowMainMenuScene(false);
-        game.LoadLevel();
+        if (SettingsManager::Me->ShouldRunRandomGenerator) {
+            RandomLevelManager::Me->GenerateMap();
+        } else {
+            game.LoadLevel();
+        }
         MusicManager::Me->PlayMenuMusic(false);
         ScreenFader::Me->FadeOut();
     }
