@@ -118,7 +118,7 @@ void RandomLevelManager::OnGenerateLevelCompleted() {
     spawnPoint->SetPosition(GetStartPos());
     FitCameraBoundary(*gridObject, *solidTilemap);
     if (GameManager::Me) GameManager::Me->OnRandomLevelLoaded(*gridObject);
-    LogInfo("Level generated in {} seconds.", Time::Now() - startTime);
+    LogInfo("Level generated in {:.2f} seconds.", Time::Now() - startTime);
 }
 
 }  // namespace tarvock

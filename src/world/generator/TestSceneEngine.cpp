@@ -94,7 +94,7 @@ void TestSceneEngine::GenerateLevel() {
 void TestSceneEngine::ResetLevel() {
     // The last column and row are left unwritten, and so keep whatever the tilemap had there.
     for (int column = 0; column < TILEMAP_WIDTH - 1; ++column) {
-        for (int row = 0; row < TILEMAP_HEIGHT - 1; ++row) TileAt(column, row).Value = '1';
+        for (int row = 0; row < TILEMAP_HEIGHT - 1; ++row) Tile(column, row).Value = '1';
     }
 }
 
@@ -106,7 +106,7 @@ void TestSceneEngine::SetTiles(int startXInTiles, int startYInTiles, int roomWid
     }
     for (int column = startXInTiles; column < startXInTiles + roomWidthInTiles; ++column) {
         for (int row = startYInTiles; row < startYInTiles + roomHeightInTiles; ++row)
-            TileAt(column, row).Value = tileValue;
+            Tile(column, row).Value = tileValue;
     }
 }
 

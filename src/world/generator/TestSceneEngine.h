@@ -84,10 +84,10 @@ private:
     void GenerateRooms();
     void GenerateAndRunWalkers();
     void WriteTilemap() const;
-    GridTile& TileAt(int column, int row) { return gridTiles[column * TILEMAP_HEIGHT + row]; }
+    GridTile& Tile(int column, int row) { return gridTiles[column * TILEMAP_HEIGHT + row]; }
 
     /// Column by column.
-    std::vector<GridTile> gridTiles;
+    std::vector<GridTile> gridTiles = std::vector<GridTile>(TILEMAP_WIDTH * TILEMAP_HEIGHT);
     RandomRoom* startRoom = nullptr;
     std::vector<std::unique_ptr<RandomRoom>> rooms;
 };
