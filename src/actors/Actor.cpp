@@ -1,5 +1,6 @@
 #include "actors/Actor.h"
 
+#include "core/Calc.h"
 #include "engine/data/Type.h"
 #include "engine/physics/Physics.h"
 
@@ -10,14 +11,6 @@ namespace {
 constexpr float kInset = 0.1f;
 constexpr float kStripWidth = 2;
 constexpr Vec2 kPointProbeSize{2, 2};
-
-/// Adds a move to a remainder and takes the whole pixels out of it.
-int TakeWholePixels(float& remainder, float move) {
-    remainder += move;
-    const int pixels = RoundToInt(remainder);
-    remainder -= static_cast<float>(pixels);
-    return pixels;
-}
 
 }  // namespace
 
@@ -40,12 +33,12 @@ void Actor::OnCreate() {
 }
 
 bool Actor::MoveH(float moveH, bool checkPushableBlocks) {
-    const int pixels = TakeWholePixels(movementCounter.x, moveH);
+    const int pixels = Calc::TakeWholePixels(movementCounter.x, moveH);
     return pixels != 0 && MoveHExact(pixels, checkPushableBlocks);
 }
 
 bool Actor::MoveV(float moveV) {
-    return MoveVExact(TakeWholePixels(movementCounter.y, moveV));
+    return MoveVExact(Calc::TakeWholePixels(movementCounter.y, moveV));
 }
 
 bool Actor::MoveHExact(int moveH, bool checkPushableBlocks) {

@@ -20,7 +20,7 @@ void AddGameTypes() {
     if (std::exchange(areAdded, true)) return;
 
     // Characters and whatever can be struck are on "Default", which the range sensors search.
-    Layer::Define({"Solid", "OneWay", "Ladder", "Hazard", "Pickup", "Projectile", "Zone"});
+    Layer::Define({"Solid", "OneWay", "Ladder", "Hazard", "Pickup", "Projectile", "Zone", "Bumper"});
     AddEngineTypes();
     AddCoreTypes();
     AddActorTypes();

@@ -108,6 +108,9 @@ public:
     bool IsPlayerLoaded() const { return playerObject != nullptr; }
     void LoadPlayer();
     void UnloadPlayer();
+    /// Brings back every falling platform that is running, fallen or not.
+    void ResetFallingPlatforms() const;
+    void PlayerRespawned() const { ResetFallingPlatforms(); }
     void RespawnPlayer();
     void PlayerRespawnStateEntered();
     void PlayerDead() const { SendMainStateEvent("Event.Player.Died"); }

@@ -4,7 +4,9 @@
 #include "core/ScreenFader.h"
 #include "engine/audio/Audio.h"
 #include "engine/data/Template.h"
+#include "engine/scene/Scene.h"
 #include "world/camera/MainCamera.h"
+#include "world/solids/FallingPlatform.h"
 
 namespace tarvock {
 
@@ -23,6 +25,7 @@ Routine GameManager::LoadPlayerRoutine() {
     playerObject =
         cachedPlayerTemplate->Instantiate({.position = LevelSpawnPoint ? LevelSpawnPoint->Position() : Vec2{}});
     Player = playerObject->GetComponent<tarvock::Player>();
+    PlayerRespawned();
     playerObject->SetActive(false);
     PlayerLoaded();
 }
@@ -32,7 +35,12 @@ void GameManager::UnloadPlayer() {
     if (playerObject) std::exchange(playerObject, nullptr)->Destroy();
 }
 
+void GameManager::ResetFallingPlatforms() const {
+    for (const Ref<FallingPlatform>& platform : Use<Scene>().FindAll<FallingPlatform>()) platform->ResetPlatform();
+}
+
 void GameManager::RespawnPlayer() {
+    ResetFallingPlatforms();
     if (LevelSpawnPoint) playerObject->SetPosition(LevelSpawnPoint->Position());
     playerObject->SetActive(true);
     playerObject->GetComponent<Health>()->ResetHealth();

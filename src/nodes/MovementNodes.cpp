@@ -5,6 +5,7 @@
 #include "engine/base/Strings.h"
 #include "nodes/GameNode.h"
 #include "nodes/NodeTypes.h"
+#include "world/solids/MovingSolid.h"
 
 namespace tarvock {
 namespace {
@@ -22,7 +23,8 @@ public:
     }
 
 protected:
-    void GlideTo(Vec2 point) { Glide(Owner(), point, Entity ? Entity->MaxRun : speed.Get()); }
+    float GlideSpeed() { return Entity ? Entity->MaxRun : speed.Get(); }
+    void GlideTo(Vec2 point) { Glide(Owner(), point, GlideSpeed()); }
     Ref<SceneObject> SeenTarget() const { return Entity && Entity->IsTargetInVisionRange ? Entity->Target : nullptr; }
 
 private:
@@ -63,7 +65,8 @@ private:
     Input<float> height;
 };
 
-/// Goes round the points of the object's `EndPointsHolder`.
+/// Goes round the points of the object's `EndPointsHolder`. A moving platform is steered, so that it carries its riders
+/// as it goes.
 class MovementNPointsTransformAction final : public WithComponent<GlideNode, EndPointsHolder> {
 private:
     static constexpr float kArrivalDistance = 2;
@@ -75,12 +78,17 @@ private:
         if (next < 0 || next >= count) next = 0;
 
         const Vec2 point = component->EndPoints[next]->Position();
+        const Ref<MovingPlatform> platform = Owner().GetComponent<MovingPlatform>();
         if (Distance(Owner().Position(), point) < kArrivalDistance) {
             next = (next + 1) % count;
+            if (platform) platform->Speed = {};
             return;
         }
         if (Entity) Entity->MovementDir = (point - Owner().Position()).Normalized();
-        GlideTo(point);
+        if (!platform) return GlideTo(point);
+        // No faster than would reach the point within this frame.
+        const Vec2 toPoint = point - Owner().Position();
+        platform->Speed = toPoint.Normalized() * std::min(GlideSpeed(), toPoint.Length() / Time::Delta());
     }
 };
 

@@ -9,6 +9,15 @@
 #include "world/generator/RandomLevelManager.h"
 #include "world/generator/Rooms.h"
 #include "world/generator/TestSceneEngine.h"
+#include "world/hazards/GroupObstacle.h"
+#include "world/hazards/Spikes.h"
+#include "world/hazards/TimedTraps.h"
+#include "world/solids/DisappearingPlatform.h"
+#include "world/solids/FallingPlatform.h"
+#include "world/solids/MovingSolid.h"
+#include "world/solids/OscillatePosition.h"
+#include "world/solids/PushBlock.h"
+#include "world/solids/Spring.h"
 
 namespace tarvock {
 
@@ -29,6 +38,23 @@ void AddWorldTypes() {
     Types::Add<RoomListTemplate>("RoomListTemplate");
     Types::Add<TestSceneEngine>("TestSceneEngine");
     Types::Add<LevelGridVisualizer>("LevelGridVisualizer");
+
+    Types::Add<MovingPlatform>("MovingPlatform");
+    Types::Add<MovingBlock>("MovingBlock");
+    Types::Add<FallingPlatform>("FallingPlatform");
+    Types::Add<DisappearingPlatform>("DisappearingPlatform");
+    Types::Add<PushBlock>("PushBlock");
+    Types::Add<OscillatePosition>("OscillatePosition");
+    Types::Add<Spring>("Spring");
+    Types::Add<LadderTile>("LadderTile");
+    Types::Add<EnsureTilemapColliderEnabled>("EnsureTilemapColliderEnabled");
+
+    Types::Add<Spike>("Spike");
+    Types::Add<RollingSpikes>("RollingSpikes");
+    Types::Add<FallingSpikes>("FallingSpikes");
+    Types::Add<GroundSpikesDisappearing>("GroundSpikesDisappearing");
+    Types::Add<StompingPillar>("StompingPillar");
+    Types::Add<GroupObstacle>("GroupObstacle");
 }
 
 }  // namespace tarvock

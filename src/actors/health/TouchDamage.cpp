@@ -9,19 +9,21 @@
 namespace tarvock {
 namespace {
 
-constexpr int kDamageToOthers = 3;
-
-Ref<HealthBase> VictimOf(const Collider& other) {
+Ref<HealthBase> LivingVictimOf(const Collider& other) {
     return Utils::IsPet(&other) ? nullptr : other.GetComponent<HealthBase>();
 }
 
 void Hurt(const Collider& other, int damageToPlayer) {
-    const Ref<HealthBase> victim = VictimOf(other);
-    if (!victim || other.GetComponent<Projectile>()) return;
-    victim->TakeDamage(victim->isPlayer ? damageToPlayer : kDamageToOthers);
+    if (const Ref<HealthBase> victim = TouchVictimOf(other)) {
+        victim->TakeDamage(victim->isPlayer ? damageToPlayer : kTouchDamageToOthers);
+    }
 }
 
 }  // namespace
+
+Ref<HealthBase> TouchVictimOf(const Collider& other) {
+    return other.GetComponent<Projectile>() ? nullptr : LivingVictimOf(other);
+}
 
 void DamageHealthBaseOnTouch::OnTriggerEnter(Collider& other) {
     Hurt(other, 1);
@@ -36,7 +38,7 @@ void DamageHealthBaseOnTouchContinuously::OnTriggerStay(Collider& other) {
 }
 
 void KillEntityOnTouch::OnTriggerStay(Collider& other) {
-    if (const Ref<HealthBase> victim = VictimOf(other)) victim->Kill();
+    if (const Ref<HealthBase> victim = LivingVictimOf(other)) victim->Kill();
 }
 
 }  // namespace tarvock

@@ -4,6 +4,13 @@
 
 namespace tarvock {
 
+class HealthBase;
+
+/// What a touch can hurt: the health of anything but a pet or a projectile.
+Ref<HealthBase> TouchVictimOf(const Collider& other);
+/// How much a hazard takes from anything that is not the player.
+inline constexpr int kTouchDamageToOthers = 3;
+
 /// Hurts what enters its trigger, but no pet and no projectile.
 class DamageHealthBaseOnTouch final : public Component {
 private:
