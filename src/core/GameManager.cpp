@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 
 #include "core/SettingsManager.h"
+#include "core/Utils.h"
 #include "core/save/SaveGameManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -51,6 +52,7 @@ void GameManager::Describe(Type<GameManager>& type) {
     type.Property("IsGameModeEndless", &GameManager::IsGameModeEndless);
     type.Property("IsHardOrMoreDifficulty", &GameManager::IsHardOrMoreDifficulty);
     type.Property("IsBossLevel", &GameManager::IsBossLevel);
+    type.Property("IsFinalBossLevel", [](const GameManager&) { return Utils::IsFinalBossLevel(); });
     type.Property("HasLivesRemaining", &GameManager::HasLivesRemaining);
     type.Operation("SendMainStateEvent", &GameManager::SendMainStateEvent);
     type.Operation("PlaySound",

@@ -2,6 +2,7 @@
 #include "core/save/SaveGameManager.h"
 #include "engine/providers/Providers.h"
 #include "services/GameServicesManager.h"
+#include "ui/menu/UIMainMenu.h"
 
 namespace tarvock {
 namespace {
@@ -28,6 +29,7 @@ void ReportFailedAutomaticRestore(const std::string& error) {
 
 void ReportRestored(std::string_view message) {
     GameManager::ShowGlobalMessage(message);
+    if (UIMainMenu::Me) UIMainMenu::Me->RefreshCoins();
 }
 
 void Restore(std::string_view data, const std::string& error) {

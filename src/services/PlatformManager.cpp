@@ -2,6 +2,7 @@
 
 #include "engine/providers/Providers.h"
 #include "services/Edition.h"
+#include "ui/menu/UIMainMenu.h"
 
 namespace tarvock {
 
@@ -58,6 +59,7 @@ bool PlatformManager::EmulateMobileDeviceInEditor() {
 
 void PlatformManager::HandleRemoteUpdate() {
     ReadFrom(*Use<Providers>().remoteSettings);
+    if (UIMainMenu::Me) UIMainMenu::Me->OnRemoteSettingsChanged();
     OnRemoteSettingsChanged();
 }
 

@@ -10,6 +10,10 @@
 #include "ui/hud/UIGameHUDInput.h"
 #include "ui/hud/UIHealthBar.h"
 #include "ui/menu/MainMenuPlayerDemo.h"
+#include "ui/menu/UIChoices.h"
+#include "ui/menu/UIMainMenu.h"
+#include "ui/menu/UISelection.h"
+#include "ui/story/UIStoryScreens.h"
 #include "ui/widgets/QuenmarCustomButton.h"
 
 namespace tarvock {
@@ -20,6 +24,17 @@ void AddUITypes() {
     Types::Add<UIManager>("UIManager");
     Types::Add<UIMessagePopupBar>("UIMessagePopupBar");
     Types::Add<QuenmarCustomButton>("QuenmarCustomButton");
+
+    Types::Add<UIMainMenu>("UIMainMenu");
+    Types::Add<UIStandaloneQuitPopup>("UIStandaloneQuitPopup");
+    Types::Add<UIChooseGameMode>("UIChooseGameMode");
+    Types::Add<UIChooseMaleOrFemale>("UIChooseMaleOrFemale");
+    Types::Add<UIDifficultySelection>("UIDifficultySelection");
+    Types::Add<UIWorldSelection>("UIWorldSelection");
+    Types::Add<UILevelSelection>("UILevelSelection");
+    Types::Add<UIStoryScreen>("UIStoryScreen");
+    Types::Add<UIFinalOutroStoryScreen>("UIFinalOutroStoryScreen");
+    Types::Add<IntroStoryPlayerChooser>("IntroStoryPlayerChooser");
 
     Types::Add<UIGameHUD>("UIGameHUD");
     Types::Add<UIGameHUDInput>("UIGameHUDInput");
@@ -32,6 +47,7 @@ void AddUITypes() {
     AddLoadingTasks();
     AddPlayTasks();
     AddLevelEndTasks();
+    AddMenuTasks();
 }
 
 }  // namespace tarvock

@@ -6,5 +6,6 @@ namespace tarvock {
 void AddLoadingTasks();
 void AddPlayTasks();
 void AddLevelEndTasks();
+void AddMenuTasks();
 
 }  // namespace tarvock
