@@ -43,6 +43,7 @@ std::string RandomLevelManager::RemoveWhiteSpace(std::string_view input) {
 }
 
 void RandomLevelManager::GenerateMap() {
+    if (!gridTemplate || !spikeTemplate) return LogError("GenerateMap: the grid or the spike template is not set");
     const std::optional<std::string> layout =
         RandomLevelUtil::GenerateRandomLevel(LevelWidth, LevelHeight, LevelWidth * LevelHeight, 0, -1);
     if (!layout || layout->empty()) return LogError("GenerateMap: Level string is null!");
