@@ -17,6 +17,7 @@ Asset<SpriteClip> AnimationHolder::GetAnimation(std::string_view key) const {
 }
 
 void AnimationPlayHelper::Describe(Type<AnimationPlayHelper>& type) {
+    type.Property("currentAnimationKey", [](const AnimationPlayHelper& helper) { return helper.currentAnimationKey; });
     type.Operation("PlayAnim", &AnimationPlayHelper::PlayAnim);
     type.Operation("GoToNormalState", &AnimationPlayHelper::GoToNormalState);
 }
