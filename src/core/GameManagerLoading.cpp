@@ -70,7 +70,7 @@ Routine GameManager::LoadLevelRoutine() {
         cachedTemplateLevelName = CurrentLevelName;
     }
     co_await NextFrame();
-    SendAnalyticsEvent("levelLoaded-" + CurrentLevelName);
+    SendAnalyticsEvent("levelLoaded-" + (CurrentLevelName.empty() ? "NullLevel" : CurrentLevelName));
     ResetChestCounts();
     if (!cachedLevelTemplate) {
         LogError("GameManager->OnLoadLevel: Level instantiation failed. Message: \"{}\" is missing or unusable",
