@@ -121,6 +121,12 @@ TEST_F(PlayerMovesTest, HeHangsFromALedgeUntilHeJumpsOntoIt) {
     Play("hold right jump 45\nexpect player.y = 96");
 }
 
+TEST_F(PlayerMovesTest, AnEdgeTooThinToHangBesideStopsHisHandsHalfATileOn) {
+    StandAt({95, 99});
+    Play("spawn World/Sliver 116 101\nhold right 60\nexpect player.state = LedgeGrab");
+    EXPECT_EQ(Position(), Vec2(103, 81));
+}
+
 TEST_F(PlayerMovesTest, DownAndJumpDropsThroughAPlankButNotThroughTheGround) {
     StandAt({60, 48});
     Play("frames 2\nhold down jump 30\nexpect player.y = 16\nframes 1\nhold down jump 5\nexpect player.y = 28");
