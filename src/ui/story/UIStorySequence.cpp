@@ -21,6 +21,7 @@ constexpr double kSecondsInBlack = 1;
 
 void UIStorySequence::Describe(Type<UIStorySequence>& type) {
     type.Base<UIScreenBase>();
+    type.Operation("InitializeStory", &UIStorySequence::InitializeStory);
     type.Operation("NextButtonClicked", &UIStorySequence::NextButtonClicked);
     type.Field("skipRequested", &UIStorySequence::skipRequested);
 }
