@@ -10,8 +10,10 @@ void AddNodeTypes() {
     AddLaunchNodes();
     AddMovementNodes();
     AddQueryNodes();
+    AddRewardNodes();
     AddSpawnNodes();
     AddStepNodes();
+    AddTargetNodes();
 }
 
 }  // namespace tarvock

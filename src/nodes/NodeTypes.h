@@ -13,7 +13,9 @@ void AddGlueNodes();
 void AddLaunchNodes();
 void AddMovementNodes();
 void AddQueryNodes();
+void AddRewardNodes();
 void AddSpawnNodes();
 void AddStepNodes();
+void AddTargetNodes();
 
 }  // namespace tarvock

@@ -6,12 +6,17 @@
 #include "world/camera/MainCamera.h"
 #include "world/camera/Parallax.h"
 #include "world/camera/PixelCameraController.h"
+#include "world/crates/Crates.h"
 #include "world/generator/RandomLevelManager.h"
 #include "world/generator/Rooms.h"
 #include "world/generator/TestSceneEngine.h"
 #include "world/hazards/GroupObstacle.h"
 #include "world/hazards/Spikes.h"
 #include "world/hazards/TimedTraps.h"
+#include "world/interactables/Doors.h"
+#include "world/interactables/Interactable.h"
+#include "world/interactables/Secrets.h"
+#include "world/pickups/Pickups.h"
 #include "world/solids/DisappearingPlatform.h"
 #include "world/solids/FallingPlatform.h"
 #include "world/solids/MovingSolid.h"
@@ -25,6 +30,25 @@ void AddWorldTypes() {
     Types::Add<Checkpoint>("Checkpoint");
     Types::Add<LevelExit>("LevelExit");
     Types::Add<RogueLiteLevelExit>("RogueLiteLevelExit");
+
+    Types::Add<Interactable>("Interactable");
+    Types::Add<PressurePlateInteractable>("PressurePlateInteractable");
+    Types::Add<DoorInteractable>("DoorInteractable");
+    Types::Add<Door>("Door");
+    Types::Add<TeleportationPortal>("TeleportationPortal");
+    Types::Add<SecretRevealer>("SecretRevealer");
+    Types::Add<SecretPassageRevealer>("SecretPassageRevealer");
+    Types::Add<ShowUIOnColliderTrigger>("ShowUIOnColliderTrigger");
+
+    Types::Add<CrateItemInfo>("CrateItemInfo");
+    Types::Add<CrateBase>("CrateBase");
+    Types::Add<CrateTreasure>("CrateTreasure");
+    Types::Add<CrateBreakable>("CrateBreakable");
+    Types::Add<CrateAd>("CrateAd");
+    Types::Add<ItemCrate>("ItemCrate");
+
+    Types::Add<HealthPotion>("HealthPotion");
+    Types::Add<Refill>("Refill");
 
     Types::Add<MainCamera>("MainCamera");
     Types::Add<MainMenuCameraAnimator>("MainMenuCameraAnimator");
