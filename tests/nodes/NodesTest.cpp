@@ -1,5 +1,7 @@
 #include "engine/graph/GraphOwner.h"
+#include "services/PlatformManager.h"
 #include "support/ArenaTest.h"
+#include "world/interactables/Doors.h"
 
 namespace tarvock {
 namespace {
@@ -175,6 +177,98 @@ TEST_F(NodesTest, AnObjectCanHideAtOnceAndGoLater) {
     EXPECT_FALSE(probe->Find("SpriteHolder")->IsActive());
     RunSeconds(1.1);
     EXPECT_FALSE(probe);
+}
+
+TEST_F(NodesTest, RewardsGiveOnlyWhatIsMoreThanNothing) {
+    const int apples = Hero().NumApples;
+    const std::tuple<std::string, int, int> cases[] = {{"IncrementCoinCount: {Player: Player, Amount: 3}", 3, 0},
+                                                       {"IncrementCoinCount: {Player: Player, Amount: 0}", 0, 0},
+                                                       {"IncrementCoinCount: {Player: Player, Amount: -2}", 0, 0},
+                                                       {"IncrementCoinCount: {Player: none, Amount: 3}", 0, 0},
+                                                       {"IncrementZezizCount: {Player: Player, Amount: 2}", 0, 2},
+                                                       {"IncrementZezizCount: {Player: Player, Amount: -1}", 0, 2}};
+    for (const auto& [node, coins, moreApples] : cases) {
+        Run("start: [" + node + "]");
+        EXPECT_EQ(TakeMarks(), coins) << node;
+        EXPECT_EQ(Hero().NumApples, apples + moreApples) << node;
+    }
+    Play("expect count CoinText = 1\nexpect count ZezizText = 1");
+
+    Run("start: [IncrementRegularChestInitialCount, IncrementRegularChestInitialCount, "
+        "IncrementRegularChestFoundCount, "
+        "IncrementTreasureChestCount]");
+    Play("frames 2\nexpect text RegularChestCountText = 1/2\nexpect text TreasureChestCountText = 1/2");
+
+    Run("start: [PickItem: {Player: Player, Item Id: Key.Red}]");
+    EXPECT_TRUE(Hero().HasItem("Key.Red"));
+    Run("start: [PickItem: {Player: Player, Item Id: \"\"}]");
+    EXPECT_EQ(Logged("Null item ID for pickable item: Probe"), 1);
+}
+
+TEST_F(NodesTest, ASwitchActsOnItsTargetOrOnAnother) {
+    WriteData("Graphs/Lamp.yaml", "on ping: " + Mark(1) + "\non pong: " + Mark(10));
+    const std::string lamps =
+        "children: {Lamp: {components: {FlowGraphOwner: {graph: Graphs/Lamp}}}, Other: {components: {StateGraphOwner: "
+        "{graph: Graphs/Lamp}}}}";
+    const Ref<SceneObject> lever =
+        Run("on go: [SendEventToInteractableTarget: ping, SendEventToInteractableTarget: {Event Name: pong, Target "
+            "Override: "
+            "Other}]\non flip: [ToggleObjectVisibility]\non blank: [SendEventToInteractableTarget: \"\"]",
+            "Interactable: {Target: Lamp}", lamps);
+    SendGraphEvent(*lever, "go");
+    RunFrames(1);
+    EXPECT_EQ(TakeMarks(), 11);
+
+    SendGraphEvent(*lever, "blank");
+    RunFrames(1);
+    EXPECT_EQ(Logged("event name of SendEventToInteractableTarget cannot be empty: Probe -> Lamp"), 1);
+
+    const Ref<SceneObject> lamp = lever->Find("Lamp");
+    for (const bool shown : {false, true}) {
+        SendGraphEvent(*lever, "flip");
+        RunFrames(1);
+        EXPECT_EQ(lamp->IsActiveSelf(), shown);
+    }
+}
+
+TEST_F(NodesTest, ADoorMarkedOpenStaysOpen) {
+    const Ref<SceneObject> door =
+        Run("on open: [SetDoorStateAction: true]\non shut: [SetDoorStateAction: false]", "DoorInteractable: {}");
+    for (const bool open : {true, false}) {
+        SendGraphEvent(*door, open ? "open" : "shut");
+        RunFrames(1);
+        EXPECT_EQ(door->GetComponent<DoorInteractable>()->IsDoorOpen, open);
+    }
+}
+
+TEST_F(NodesTest, ATimerFiresOnceForEachOfItsPeriods) {
+    Run("frame: [TimerAction: {Time in Secs: 1, Timer Done: " + Mark(1) + "}]");
+    RunFrames(150);
+    EXPECT_EQ(TakeMarks(), 2);
+    probe->SetActive(false);
+    probe->SetActive(true);
+    RunFrames(40);
+    EXPECT_EQ(TakeMarks(), 0) << "the timer begins again with the graph";
+}
+
+TEST_F(NodesTest, AHubDoorLeadsIntoItsLevelAndABannerShows) {
+    Run("start: [ShowMessageText: Welcome, ShowMessageText: \"\", LoadLevelAction]",
+        "WorldAndLevelNumberContainer: {WorldNumber: 2, LevelNumber: 3}");
+    EXPECT_EQ(GameManager::Me->NextLevelToLoad, "World.2.Level.3");
+    Play("expect text GameHUD/MessageText = Welcome");
+}
+
+TEST_F(NodesTest, ARewardedAdvertPaysAtOnceOnlyInTheFirstTutorial) {
+    const std::string graph = "start: [ShowRewardedAd: {Ad Shown: " + Mark(1) + ", Ad Skipped: " + Mark(10) + "}]";
+    Run(graph);
+    RunFrames(60);
+    EXPECT_EQ(TakeMarks(), 0) << "no advert can be had here, and none answers";
+
+    GameManager::Me->SetWorldLevelNumberAndName(1, 1);
+    PlatformManager::Me->showAdsInFirstLaunchTutorial = false;
+    Run(graph);
+    EXPECT_EQ(TakeMarks(), 1);
+    Play("expect text GameHUD/MessageText = \"Ad skipped in tutorial\"");
 }
 
 }  // namespace
