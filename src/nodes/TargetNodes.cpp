@@ -6,6 +6,7 @@
 #include "ui/hud/UIGameHUD.h"
 #include "world/interactables/Doors.h"
 #include "world/interactables/Interactable.h"
+#include "world/solids/MovingSolid.h"
 
 namespace tarvock {
 namespace {
@@ -59,6 +60,17 @@ private:
     }
 
     Input<bool> isDoorOpen;
+};
+
+/// Sends the switch's target, a moving platform, back the way it came.
+class ToggleMovingPlatformDirection final : public TargetNode {
+private:
+    void Act() override {
+        const Ref<SceneObject> target = Target();
+        if (const Ref<MovingPlatform> platform = target ? target->GetComponent<MovingPlatform>() : nullptr) {
+            platform->ToggleDirection();
+        }
+    }
 };
 
 /// Shows the switch's target if it is hidden, and hides it if it is shown.
@@ -151,6 +163,7 @@ private:
 void AddTargetNodes() {
     Types::Add<SendEventToInteractableTarget>("SendEventToInteractableTarget");
     Types::Add<SetDoorStateAction>("SetDoorStateAction");
+    Types::Add<ToggleMovingPlatformDirection>("ToggleMovingPlatformDirection");
     Types::Add<ToggleObjectVisibility>("ToggleObjectVisibility");
     Types::Add<LoadLevelAction>("LoadLevelAction");
     Types::Add<ShowMessageText>("ShowMessageText");
