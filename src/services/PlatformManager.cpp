@@ -3,6 +3,7 @@
 #include "engine/providers/Providers.h"
 #include "services/Edition.h"
 #include "ui/menu/UIMainMenu.h"
+#include "ui/shop/UIShop.h"
 
 namespace tarvock {
 
@@ -60,6 +61,7 @@ bool PlatformManager::EmulateMobileDeviceInEditor() {
 void PlatformManager::HandleRemoteUpdate() {
     ReadFrom(*Use<Providers>().remoteSettings);
     if (UIMainMenu::Me) UIMainMenu::Me->OnRemoteSettingsChanged();
+    if (UIShop::Me) UIShop::Me->OnRemoteSettingsChanged();
     OnRemoteSettingsChanged();
 }
 

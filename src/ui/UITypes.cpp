@@ -3,9 +3,11 @@
 #include "engine/data/Type.h"
 #include "ui/UIManager.h"
 #include "ui/UIMessagePopupBar.h"
+#include "ui/controls/UIElementDragger.h"
 #include "ui/flow/FlowTasks.h"
 #include "ui/flow/StateManager.h"
 #include "ui/hud/FloatingTexts.h"
+#include "ui/hud/UIEndlessModeLevelEndPopup.h"
 #include "ui/hud/UIGameHUD.h"
 #include "ui/hud/UIGameHUDInput.h"
 #include "ui/hud/UIHealthBar.h"
@@ -14,7 +16,11 @@
 #include "ui/menu/UIMainMenu.h"
 #include "ui/menu/UISelection.h"
 #include "ui/story/UIStoryScreens.h"
+#include "ui/options/UIOptions.h"
+#include "ui/shop/UICustomizeCharacter.h"
+#include "ui/shop/UIShop.h"
 #include "ui/widgets/QuenmarCustomButton.h"
+#include "ui/widgets/Widgets.h"
 
 namespace tarvock {
 
@@ -24,6 +30,21 @@ void AddUITypes() {
     Types::Add<UIManager>("UIManager");
     Types::Add<UIMessagePopupBar>("UIMessagePopupBar");
     Types::Add<QuenmarCustomButton>("QuenmarCustomButton");
+    Types::Add<QuenmarCustomToggle>("QuenmarCustomToggle");
+    Types::Add<ButtonSFX>("ButtonSFX");
+    Types::Add<ReplaceTextVariables>("ReplaceTextVariables");
+    Types::Add<UIPingPongCanvasAlpha>("UIPingPongCanvasAlpha");
+    Types::Add<ScrollRectAutoScrollToSelection>("ScrollRectAutoScrollToSelection");
+
+    Types::Add<UIShop>("UIShop");
+    Types::Add<UIShopItemPopup>("UIShopItemPopup");
+    Types::Add<UICustomizeCharacter>("UICustomizeCharacter");
+    Types::Add<UIOptions>("UIOptions");
+    Types::Add<UIEndlessModeLevelEndPopup>("UIEndlessModeLevelEndPopup");
+    Types::Add<UIStandaloneControlsPopup>("UIStandaloneControlsPopup");
+    Types::Add<UIElementDragger>("UIElementDragger");
+    Types::Add<UICustomizeControlsPopupHelper>("UICustomizeControlsPopupHelper");
+    Types::Add<HideIfControlPopupIsVisible>("HideIfControlPopupIsVisible");
 
     Types::Add<UIMainMenu>("UIMainMenu");
     Types::Add<UIStandaloneQuitPopup>("UIStandaloneQuitPopup");
@@ -48,6 +69,7 @@ void AddUITypes() {
     AddPlayTasks();
     AddLevelEndTasks();
     AddMenuTasks();
+    AddScreenTasks();
 }
 
 }  // namespace tarvock

@@ -26,10 +26,9 @@ public:
 protected:
     void OnCreate() override;
     const Sprite& Look() const override;
-
-private:
     void Work() override;
 
+private:
     bool isOn = false;
 };
 

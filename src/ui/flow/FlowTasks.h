@@ -7,5 +7,6 @@ void AddLoadingTasks();
 void AddPlayTasks();
 void AddLevelEndTasks();
 void AddMenuTasks();
+void AddScreenTasks();
 
 }  // namespace tarvock

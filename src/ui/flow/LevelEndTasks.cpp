@@ -10,6 +10,7 @@
 #include "services/PlatformManager.h"
 #include "ui/UIManager.h"
 #include "ui/flow/FlowTasks.h"
+#include "ui/hud/UIEndlessModeLevelEndPopup.h"
 #include "ui/hud/UIGameHUD.h"
 
 namespace tarvock {
@@ -105,6 +106,7 @@ class MainStateReturnToMainMenuFromGame final : public Task {
 class MainStateEndlessModeLevelEnded final : public Task {
     void OnEnter() override {
         UIManager::Me->ShowPopup(C::UI_POPUP_ENDLESS_MODE_LEVEL_END, true);
+        UIEndlessModeLevelEndPopup::Me->InitializeLevelEnded();
         StopPlay();
         PlayVictoryJingle();
     }
@@ -114,6 +116,7 @@ class MainStateEndlessModeLevelEnded final : public Task {
 class MainStateEndlessModePlayerDied final : public Task {
     void OnEnter() override {
         UIManager::Me->ShowPopup(C::UI_POPUP_ENDLESS_MODE_LEVEL_END, true);
+        UIEndlessModeLevelEndPopup::Me->InitializePlayerDied();
         StopPlay();
     }
 };

@@ -2,6 +2,7 @@
 #include "core/GameManager.h"
 #include "core/InputManager.h"
 #include "core/ScreenFader.h"
+#include "core/Utils.h"
 #include "core/sound/MusicManager.h"
 #include "engine/data/Type.h"
 #include "engine/graph/Node.h"
@@ -34,6 +35,9 @@ class MainStateTransitionToGamePlay final : public Task {
         InputManager::Me->EnableDisableMaps(false);
         UIManager::Me->SwitchScreen(C::UI_GAMEHUD);
         UIGameHUD::Me->GameStarted();
+        if (Utils::IsTutorialLevel() && GameManager::Me->IsFirstLaunch() && Utils::IsMobileDevice()) {
+            UIGameHUD::Me->QueueChooseControlLayoutPopup = true;
+        }
         PlatformManager& platform = *PlatformManager::Me;
         if (platform.IsAdsAvailable() && platform.showAdsBeforeLevel) platform.ShowAd("GameStart");
         GameManager::Me->GameStarted();
@@ -47,7 +51,9 @@ class MainStateTransitionToGamePlay final : public Task {
 class MainStatePlayLevel final : public Task {
     void OnEnter() override {
         GameManager::Me->IsInGameplayMode = true;
+        UIGameHUD::Me->ShowControlButtons(true);
         UIGameHUD::Me->ShowHUDButtons(true);
+        UIGameHUD::Me->ShowQueuedChooseControlLayoutPopup();
         ScreenFader::Me->FadeOutIfFaderVisible();
         GameManager::Me->GameMode.SetLevelStartText();
     }

@@ -8,6 +8,12 @@ namespace tarvock {
 void UIGameHUD::Describe(Type<UIGameHUD>& type) {
     type.Base<UIScreenBase>();
     type.Property("messageState", [](const UIGameHUD& hud) { return hud.banner.State(); });
+    type.Property(
+        "QueueChooseControlLayoutPopup", [](const UIGameHUD& hud) { return hud.QueueChooseControlLayoutPopup; },
+        [](UIGameHUD& hud, bool queue) { hud.QueueChooseControlLayoutPopup = queue; });
+    type.Operation("ShowChooseControlLayoutPopup", &UIGameHUD::ShowChooseControlLayoutPopup);
+    type.Operation("OnPausePopupCustomizeControlsButtonClicked",
+                   &UIGameHUD::OnPausePopupCustomizeControlsButtonClicked);
     type.Operation("ShowMessageText", &UIGameHUD::ShowMessageText);
     type.Operation("ShowBossHealthBar", &UIGameHUD::ShowBossHealthBar);
     type.Operation("CoinDoublerButtonHandler", &UIGameHUD::CoinDoublerButtonHandler);
@@ -37,10 +43,13 @@ void UIGameHUD::OnRegistered() {
     banner.Initialize(*strip, Utils::FindChildComponent<Label>(strip, "MessageText"));
     pickableItems = GetChildObject("PickableItems")->GetComponentsInChildren<Image>();
     ResetAllPickedItems();
+    FindControlWidgets();
 }
 
 void UIGameHUD::Initialize() {
     HideAll();
+    RefreshControlsLayout();
+    RestoreCurrentControlLayout();
     PreparePanels();
     ShowBossHealthBar(false);
     ShowStats(true);
@@ -54,7 +63,10 @@ void UIGameHUD::UnloadLevel() const {
 
 void UIGameHUD::HideAll() {
     screenshotRoutine.Stop();
-    for (SceneObject* panel : {GamePausePopup, GameOverPopup, CameraPopup}) panel->SetActive(false);
+    for (SceneObject* panel : {GamePausePopup, GameOverPopup, CameraPopup, ChooseControlLayoutPopup,
+                               CustomizeControlLayoutPopup, ControlButtons}) {
+        if (panel) panel->SetActive(false);
+    }
     ShowHUDButtons(false);
 }
 

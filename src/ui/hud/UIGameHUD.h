@@ -1,6 +1,7 @@
 #pragma once
 
 #include "actors/buffs/BuffType.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "ui/FadingMessage.h"
 #include "ui/UIScreenBase.h"
@@ -23,6 +24,8 @@ public:
     Ref<Label> PlayerLivesCountText;
     Ref<UIHealthBar> PlayerHealth;
     Ref<HealthBar> BossHealth;
+    /// Show the popup that chooses a layout of the on-screen controls, once play starts.
+    bool QueueChooseControlLayoutPopup = false;
 
     // UIGameHUD.cpp
     static void Describe(Type<UIGameHUD>& type);
@@ -58,7 +61,32 @@ public:
     void ShowCameraPopup(bool show) const { ShowPanel(*CameraPopup, show); }
     void TakeCameraScreenshot();
 
+    // On-screen controls: ui/controls/UIGameHUDControls.cpp.
+
+    /// Moves on to the next layout, and refreshes the HUD's if it has one.
+    static void ControlLayoutButtonClicked(const std::function<void()>& callback);
+    static void SetControlLayoutButtonText(Label* text);
+    void SetupControlLayoutButton(Button& button);
+    void RefreshControlsLayout();
+    void RestoreCurrentControlLayout();
+    void SaveCurrentControlLayout();
+    void ResetCurrentControlLayout();
+    void ShowTouchRegions(bool show) const;
+    void ShowControlButtons(bool show);
+    void ShowChooseControlLayoutPopup(bool show) const;
+    void ShowQueuedChooseControlLayoutPopup();
+    void ShowCustomizeControlLayoutPopup(bool show);
+    void OnPausePopupCustomizeControlsButtonClicked() { ShowCustomizeControlLayoutPopup(true); }
+    bool IsCustomizeControlsMode() const {
+        return CustomizeControlLayoutPopup && CustomizeControlLayoutPopup->IsActive();
+    }
+    bool IsChooseControlLayoutPopupShown() const { return ChooseControlLayoutPopup->IsActiveSelf(); }
+    Ref<SceneObject> CurrentControlsLayout() const { return CurrentControlsLayoutParent; }
+
 private:
+    void FindControlWidgets();
+    /// The current layout's object, or null.
+    Ref<SceneObject> CurrentLayoutObject() const;
     void PreparePanels() const;
     void ShowResults() const;
     void ShowCoinResult(int bonus) const;
@@ -76,6 +104,15 @@ private:
     Ref<SceneObject> CameraPopup;
     Ref<SceneObject> PauseButton;
     Ref<SceneObject> CameraButton;
+    Ref<SceneObject> ChooseControlLayoutPopup;
+    Ref<SceneObject> ControlButtons;
+    Ref<SceneObject> CustomizeControlLayoutPopup;
+    Ref<Button> ControlsButtonPausePopup;
+    Ref<Button> ControlLayoutButtonChooseControlPopup;
+    Ref<Button> CloseButtonChooseControlPopup;
+    Ref<Label> ControlLayoutButtonTextChooseControlPopup;
+    Ref<SceneObject> CurrentControlsLayoutParent;
+    Ref<SceneObject> ButtonResumeOnChooseControlPopup;
     FadingMessage banner;
     std::vector<Ref<Image>> pickableItems;
     std::map<std::string, Ref<Image>> pickedItems;

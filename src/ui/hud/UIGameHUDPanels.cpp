@@ -20,6 +20,7 @@ void SetText(SceneObject& panel, std::string_view path, std::string text) {
 
 void UIGameHUD::PreparePanels() const {
     GamePausePopup->Find("Camera")->SetActive(Utils::IsMobileDevice());
+    GamePausePopup->Find("ControlsType")->SetActive(Utils::IsMobileDevice());
     GamePausePopup->Find("StandaloneText")->SetActive(!Utils::IsMobileDevice());
     GamePausePopup->Find("Restart")->SetActive(GameManager::Me->IsGameModeStory());
     GameOverPopup->Find("RateGame")->SetActive(PlatformManager::Me->ShouldShowRateButton());
@@ -28,7 +29,11 @@ void UIGameHUD::PreparePanels() const {
 void UIGameHUD::ShowGamePausePopup(bool show) {
     HideAll();
     ShowPanel(*GamePausePopup, show);
-    if (show) Utils::SetUISelectedObject(GamePausePopup->Find("Resume"));
+    if (show) {
+        if (ControlButtons) ControlButtons->SetActive(Utils::IsMobileDevice());
+        Utils::SetUISelectedObject(GamePausePopup->Find("Resume"));
+    }
+    ShowTouchRegions(show);
 }
 
 void UIGameHUD::ShowGameOver(bool show) {

@@ -3,6 +3,13 @@
 #include "ui/UIManager.h"
 
 namespace tarvock {
+namespace {
+
+void PlayClick() {
+    if (UIManager::Me) UIManager::Me->PlayButtonClickSound();
+}
+
+}  // namespace
 
 void QuenmarCustomButton::OnPointerUp(const PointerEvent& event) {
     Button::OnPointerUp(event);
@@ -10,8 +17,18 @@ void QuenmarCustomButton::OnPointerUp(const PointerEvent& event) {
 }
 
 void QuenmarCustomButton::Work() {
-    if (UIManager::Me) UIManager::Me->PlayButtonClickSound();
+    PlayClick();
     onClick.Invoke();
+}
+
+void QuenmarCustomToggle::OnPointerUp(const PointerEvent& event) {
+    Toggle::OnPointerUp(event);
+    Submit();
+}
+
+void QuenmarCustomToggle::Work() {
+    PlayClick();
+    Toggle::Work();
 }
 
 }  // namespace tarvock

@@ -1,0 +1,116 @@
+#include "core/GameManager.h"
+#include "core/save/SaveGameManager.h"
+#include "engine/scene/Engine.h"
+#include "services/PlatformManager.h"
+#include "ui/shop/UIShop.h"
+
+namespace tarvock {
+namespace {
+
+/// However long the remote setting asks for.
+constexpr int kLongestAdCooldownSeconds = 500;
+constexpr double kRealSecondsBeforeFollowReward = 3;
+
+bool IsMobile() {
+    return PlatformManager::IsMobileDevice();
+}
+
+void SetActive(const Button* button, bool active) {
+    if (button) button->Owner().SetActive(active);
+}
+
+}  // namespace
+
+void UIShop::ShowCoinButtons() const {
+    const PlatformManager& platform = *PlatformManager::Me;
+    const GameManager& game = *GameManager::Me;
+    const bool gate = ShouldShowCoinButtons();
+    const int order = platform.showTwitterYoutubeButtonOrder;
+    const bool hasTwitter = game.HasGotCoinsForTwitter();
+    const bool hasYoutube = game.HasGotCoinsForYoutube();
+
+    SetActive(RateGameButton, IsMobile() && platform.ShouldShowRateButton());
+    const bool twitter = platform.showTwitterSubscribeCoinsButton && !hasTwitter && IsMobile();
+    SetActive(TwitterSubscribeButton, order == 2 ? twitter && gate && hasYoutube : twitter);
+    const bool youtube = platform.showYoutubeSubscribeCoinsButton && !hasYoutube && IsMobile();
+    SetActive(YoutubeSubscribeButton, order == 1 ? youtube && gate && hasTwitter : youtube);
+    SetActive(InstagramSubscribeButton, platform.showInstagramSubscribeCoinsButton && !game.HasGotCoinsForInstagram() &&
+                                            IsMobile() && gate && (hasYoutube || hasTwitter));
+}
+
+bool UIShop::ShouldShowCoinButtons() {
+    return Engine::Get().GetDevice().platform != Platform::IPhone || PlatformManager::Me->showCoinButtonsiOS;
+}
+
+void UIShop::WatchAdForCoinsButtonClicked() {
+    const int cooldown = PlatformManager::Me->secondsToWaitBeforeShopWatchAdButtonAvailable;
+    const Ticks now = UtcTicksNow();
+    const Ticks availableAt = GameManager::Me->NextShopWatchAdAvailableTime();
+    if (cooldown > 0 && now < availableAt) {
+        const auto seconds = (availableAt - now) / kTicksPerSecond;
+        return GameManager::ShowGlobalMessage(fmt::format("Next ad available after {} seconds.", seconds));
+    }
+    PlatformManager::Me->ShowRewardedAd(
+        {this, "AdWatchedForCoins", [this](AdShowResult result) { AdWatchedForCoins(result); }});
+}
+
+void UIShop::AdWatchedForCoins(AdShowResult result) const {
+    if (result != AdShowResult::Finished) return;
+    PlatformManager& platform = *PlatformManager::Me;
+    GiveCoins(platform.shopWatchAdCoinsAmount);
+
+    const int cooldown = platform.secondsToWaitBeforeShopWatchAdButtonAvailable;
+    const int adsInARow = platform.numAdsWatchedBeforeShopWatchAdButtonTimerStarts;
+    if (cooldown <= 0 || adsInARow <= 0) return;
+    if (++platform.NumAdsWatchedFromShopInARow < adsInARow) return;
+    platform.NumAdsWatchedFromShopInARow = 0;
+    const Ticks wait = std::min(cooldown, kLongestAdCooldownSeconds) * kTicksPerSecond;
+    GameManager::Me->SetNextShopWatchAdAvailableTime(UtcTicksNow() + wait);
+    SaveGameManager::Me->Save();
+}
+
+void UIShop::RateGameForCoinsButtonClicked() {
+    PlatformManager::Me->OpenRatingPage();
+}
+
+void UIShop::TwitterSubscribeButtonClicked() {
+    FollowForCoins(
+        *TwitterSubscribeButton, [] { GameManager::Me->SetSubscribedToTwitterForCoins(); },
+        [] { PlatformManager::Me->OpenTwitterPage(); });
+}
+
+void UIShop::YoutubeSubscribeButtonClicked() {
+    FollowForCoins(
+        *YoutubeSubscribeButton, [] { GameManager::Me->SetSubscribedToYoutubeForCoins(); },
+        [] { PlatformManager::Me->OpenYoutubePage(); });
+}
+
+void UIShop::InstagramSubscribeButtonClicked() {
+    FollowForCoins(
+        *InstagramSubscribeButton, [] { GameManager::Me->SetSubscribedToInstagramForCoins(); },
+        [] { PlatformManager::Me->OpenInstagramPage(); });
+}
+
+void UIShop::FollowForCoins(Button& button, void (*remember)(), void (*openPage)()) {
+    remember();
+    button.Owner().SetActive(false);
+    openPage();
+    // The flag is stored already, so the reward must come even if the shop is left in the meantime: it waits on the
+    // game manager, which is never switched off.
+    GameManager::Me->StartRoutine(GiveRewardCoins());
+}
+
+Routine UIShop::GiveRewardCoins() const {
+    co_await RealSeconds(kRealSecondsBeforeFollowReward);
+    GiveCoins(PlatformManager::Me->shopWatchAdCoinsAmount);
+}
+
+void UIShop::GiveCoins(int amount) const {
+    GameManager& game = *GameManager::Me;
+    game.SetNumCoins(game.NumCoins() + amount);
+    SaveGameManager::Me->Save(true);
+    RefreshPlayerCoins();
+    GameManager::ShowGlobalMessage(fmt::format("Received {} coins.", amount));
+}
+
+}  // namespace tarvock
