@@ -33,9 +33,15 @@ constexpr Color kRegionWhileCustomizing{1, 0, 0};
 constexpr Color kRegion{0, 0, 0};
 constexpr float kLeastOpacity = 0.01f;
 
+/// The movable controls that the layout shows, whether or not the layout itself is on the screen now.
 std::vector<Ref<UIElementDragger>> ActiveDraggers(const SceneObject& layout) {
     std::vector<Ref<UIElementDragger>> found = layout.GetComponentsInChildren<UIElementDragger>();
-    std::erase_if(found, [](const UIElementDragger* dragger) { return !dragger->Owner().IsActive(); });
+    std::erase_if(found, [&layout](const UIElementDragger* dragger) {
+        for (const SceneObject* object = &dragger->Owner(); object != &layout; object = object->Parent()) {
+            if (!object->IsActiveSelf()) return true;
+        }
+        return false;
+    });
     return found;
 }
 
@@ -137,7 +143,6 @@ void UIGameHUD::ShowTouchRegions(bool show) const {
     if (!CurrentControlsLayoutParent) return;
     const Color tint = IsCustomizeControlsMode() ? kRegionWhileCustomizing : kRegion;
     for (const Ref<TouchRegion>& region : CurrentControlsLayoutParent->GetComponentsInChildren<TouchRegion>()) {
-        if (!region->Owner().IsActive()) continue;
         region->SetVisible(show);
         const Ref<Image> picture = region->GetComponent<Image>();
         picture->color = tint.WithAlpha(picture->color.a);

@@ -102,6 +102,10 @@ void UIOptions::Initialize() {
     }
 }
 
+void UIOptions::OnDisable() {
+    if (SaveGameManager::Me) SaveGameManager::Me->Save();
+}
+
 void UIOptions::OnMusicVolButtonClicked() {
     CheckDebugCommands(0);
     GameManager& game = *GameManager::Me;

@@ -64,6 +64,8 @@ public:
     void CheckSequenceForCheats(int buttonIndex, TapSequence& cheatSequence, void (*action)(), std::string_view title);
 
 private:
+    /// The options reach the disk when the player leaves them: nothing is saved when the game is closed.
+    void OnDisable() override;
     void SetTitle(std::string_view title) const;
     /// Moves the sequence on by a press, and tells how far it has come.
     static std::size_t Advance(int buttonIndex, TapSequence& sequence);
