@@ -15,10 +15,10 @@
 #include "ui/menu/UIChoices.h"
 #include "ui/menu/UIMainMenu.h"
 #include "ui/menu/UISelection.h"
-#include "ui/story/UIStoryScreens.h"
 #include "ui/options/UIOptions.h"
 #include "ui/shop/UICustomizeCharacter.h"
 #include "ui/shop/UIShop.h"
+#include "ui/story/UIStoryScreens.h"
 #include "ui/widgets/QuenmarCustomButton.h"
 #include "ui/widgets/Widgets.h"
 
