@@ -92,14 +92,15 @@ private:
 
 /// The base of the nodes that look for something with health.
 class OverlapTest : public Node {
-public:
-    static void Describe(Type<OverlapTest>& type) {
-        type.Field("Layer Mask", &OverlapTest::layers);
-        type.Field("Collided Object", &OverlapTest::collided);
-        type.Field("Did Not Collide Any Object", &OverlapTest::missed);
+protected:
+    /// The two ways out, and what was found, come after a test's own ports.
+    template <class Test>
+    static void DescribeOutputs(Type<Test>& type, const std::string& foundName) {
+        type.Field("Collided Object", &Test::collided);
+        type.Field("Did Not Collide Any Object", &Test::missed);
+        type.Property(foundName, &Test::hitObject);
     }
 
-protected:
     void Report(Physics::Found found) {
         for (const Collider* collider : found) {
             hitObject = &collider->Owner();
@@ -110,8 +111,6 @@ protected:
 
     LayerMask layers;
     Ref<SceneObject> hitObject;
-
-private:
     Flow collided;
     Flow missed;
 };
@@ -120,8 +119,8 @@ private:
 class CheckCollider2DOverlap final : public WithComponent<OverlapTest, Collider> {
 public:
     static void Describe(Type<CheckCollider2DOverlap>& type) {
-        type.Base<OverlapTest>();
-        type.Property("Hit Object", &CheckCollider2DOverlap::hitObject);
+        type.Field("Layer Mask", &CheckCollider2DOverlap::layers);
+        DescribeOutputs(type, "Hit Object");
     }
 
 private:
@@ -144,9 +143,9 @@ private:
 class CheckCollisionOverlapCircle final : public OverlapTest {
 public:
     static void Describe(Type<CheckCollisionOverlapCircle>& type) {
-        type.Base<OverlapTest>();
+        type.Field("Layer Mask", &CheckCollisionOverlapCircle::layers);
         type.Field("Circle Radius", &CheckCollisionOverlapCircle::radius);
-        type.Property("First Hit Object", &CheckCollisionOverlapCircle::hitObject);
+        DescribeOutputs(type, "First Hit Object");
     }
 
 private:

@@ -15,11 +15,15 @@ namespace {
 
 /// The base of the nodes that cast for the player. On anyone else they fire nothing.
 class CastNode : public WithEntity<FlowNode> {
-public:
-    static void Describe(Type<CastNode>& type) {
-        type.Base<FlowNode>();
-        type.Field("Cannot afford Ability", &CastNode::cannotAfford);
+protected:
+    /// The two ways out come after a cast's own ports.
+    template <class Cast>
+    static void DescribeOutputs(Type<Cast>& type) {
+        type.Field("Out", &Cast::out);
+        type.Field("Cannot afford Ability", &Cast::cannotAfford);
     }
+
+    Flow cannotAfford;
 
 private:
     virtual bool MayCast(const Player& player) const { return CheckApples(player); }
@@ -29,12 +33,13 @@ private:
         auto* player = dynamic_cast<Player*>(Entity.Get());
         if (player && player->EquippedAbility) MayCast(*player) ? Cast(*player) : cannotAfford.Fire();
     }
-
-    Flow cannotAfford;
 };
 
 /// Fires the ability's projectile from the player's gun. It is paid for when it arrives.
 class LaunchAbilityProjectile final : public CastNode {
+public:
+    static void Describe(Type<LaunchAbilityProjectile>& type) { DescribeOutputs(type); }
+
 private:
     void Cast(Player& player) override {
         const Ref<ProjectileSpawner> gun = player.projectileSpawner;
@@ -49,21 +54,20 @@ private:
 
 /// The base of the casts that call something up for a while.
 class SummonNode : public CastNode {
-public:
-    static void Describe(Type<SummonNode>& type) {
-        type.Base<CastNode>();
-        type.Field("Lifetime in Secs", &SummonNode::lifetime);
-        type.Field("Vision Range Radius", &SummonNode::visionRadius);
-        type.Field("Vfx Id", &SummonNode::vfxId);
-        type.Field("Vfx Offset", &SummonNode::vfxOffset);
+protected:
+    /// The ports that follow where and for how long.
+    template <class Cast>
+    static void DescribeSummons(Type<Cast>& type) {
+        type.Field("Vision Range Radius", &Cast::visionRadius);
+        type.Field("Vfx Id", &Cast::vfxId);
+        type.Field("Vfx Offset", &Cast::vfxOffset);
+        DescribeOutputs(type);
     }
 
-protected:
     void Summon(const Template& source, Vec2 position) const {
         Summons{lifetime.Get(), visionRadius.Get(), vfxId.Get(), vfxOffset.Get()}.Spawn(source, position);
     }
 
-private:
     Input<float> lifetime;
     Input<float> visionRadius;
     Input<std::string> vfxId;
@@ -72,6 +76,12 @@ private:
 
 /// Calls up the ability's object at the player's gun.
 class LaunchAbilityObject final : public SummonNode {
+public:
+    static void Describe(Type<LaunchAbilityObject>& type) {
+        type.Field("Lifetime in Secs", &LaunchAbilityObject::lifetime);
+        DescribeSummons(type);
+    }
+
 private:
     void Cast(Player& player) override {
         if (const Asset<Template>& source = player.EquippedAbility->Projectile) {
@@ -86,8 +96,9 @@ private:
 class LaunchSkinBonusAbilityObject final : public SummonNode {
 public:
     static void Describe(Type<LaunchSkinBonusAbilityObject>& type) {
-        type.Base<SummonNode>();
+        type.Field("Lifetime in Secs", &LaunchSkinBonusAbilityObject::lifetime);
         type.Field("Spawn Offset", &LaunchSkinBonusAbilityObject::spawnOffset);
+        DescribeSummons(type);
     }
 
 private:

@@ -59,10 +59,13 @@ public:
     static void Describe(Type<GetGunBarrelAngle>& type) { type.Property("Barrel Angle", &GetGunBarrelAngle::Answer); }
 
 private:
-    float Answer() const {
-        const Ref<SceneObject> barrel = component ? Utils::FindChildObject(&Owner(), "Barrel") : nullptr;
-        return barrel ? barrel->Rotation() - 360 * std::floor(barrel->Rotation() / 360) : 0;
+    float Answer() {
+        if (component && !std::exchange(hasSearched, true)) barrel = Utils::FindChildObject(&Owner(), "Barrel");
+        return component && barrel ? barrel->Rotation() - 360 * std::floor(barrel->Rotation() / 360) : 0;
     }
+
+    Ref<SceneObject> barrel;
+    bool hasSearched = false;
 };
 
 /// Where the shots of the object's gun leave.

@@ -133,6 +133,9 @@ TEST_F(NodesTest, SomeNodesEndTheChain) {
     };
     EXPECT_FALSE(passes("LinearMovement", 300));
     EXPECT_FALSE(passes("LaunchAbilityProjectile", 300));
+    // A lone value is the lifetime, which comes before the ways out.
+    EXPECT_FALSE(passes("LaunchAbilityObject: 5", 300));
+    EXPECT_FALSE(passes("LaunchSkinBonusAbilityObject: 5", 300));
     EXPECT_FALSE(passes("SpawnPhysicsObjectWithForce: {Templates: [a, b], Spawn Probabilities: [1]}", 300));
     EXPECT_TRUE(passes("PlaySFXAction: Coin", 300));
     EXPECT_FALSE(passes("PlaySFXAction: Coin", 500));
