@@ -95,7 +95,7 @@ TEST_F(InteractablesTest, ADoorShutsOnlyWhenTheDoorwayIsEmptyAndNeverWhileMarked
     RunFrames(7);
     EXPECT_TRUE(body->IsEnabled());
 
-    SendGraphEvent(*door, "open");
+    SendGraphEvent(*door, "door.open");
     MoveHero({40, 0});
     RunFrames(7);
     MoveHero({-40, 0});
