@@ -80,6 +80,7 @@ public:
 
 private:
     void Run() override {
+        if (!PlatformManager::Me) return;
         if (Utils::IsTutorialLevel() && GameManager::Me->IsFirstLaunch() &&
             !PlatformManager::Me->showAdsInFirstLaunchTutorial) {
             if (UIGameHUD::Me) UIGameHUD::Me->ShowMessageText("Ad skipped in tutorial", kBannerSeconds);

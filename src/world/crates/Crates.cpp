@@ -134,6 +134,7 @@ void CrateAd::SpawnAllItems() {
 }
 
 void CrateAd::ShowRewardedAd() {
+    if (!PlatformManager::Me) return AdCallback(AdShowResult::Failed);
     if (Utils::IsTutorialLevel() && GameManager::Me->IsFirstLaunch() &&
         !PlatformManager::Me->showAdsInFirstLaunchTutorial) {
         if (UIGameHUD::Me) UIGameHUD::Me->ShowMessageText("Ad skipped in tutorial", kBannerSeconds);
