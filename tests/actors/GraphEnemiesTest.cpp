@@ -12,7 +12,7 @@ TEST_F(GraphEnemiesTest, EachHurtsAnIdleHeroAndFallsToTheSwordLeavingLoot) {
                                                     {"Archer", {-110, 0}}, {"Lobber", {90, 0}},
                                                     {"Bat", {60, 40}},     {"Ghost", {40, 0}},
                                                     {"Mage", {100, 0}}};
-    for (const auto& [name, offset] : enemies) {
+    for (int deaths = 1; const auto& [name, offset] : enemies) {
         SCOPED_TRACE(name);
         Enter();
         const Ref<Entity> enemy = Spawn(std::string("Enemies/") + name, offset)->GetComponentInChildren<Entity>();
@@ -29,7 +29,7 @@ TEST_F(GraphEnemiesTest, EachHurtsAnIdleHeroAndFallsToTheSwordLeavingLoot) {
             }
             Play("frames 12");
         }
-        Play("until count Death_Enemy = 1 within 60\nframes 3");
+        Play(fmt::format("expect played Sounds/EnemyDeath = {}\nuntil count Death_Enemy = 1 within 60\nframes 3", deaths++));
         EXPECT_FALSE(enemy);
         EXPECT_TRUE(std::ranges::any_of(Use<Scene>().Roots(),
                                         [](const SceneObject* object) { return object->name.ends_with("Physics"); }));
