@@ -29,7 +29,8 @@ TEST_F(GraphEnemiesTest, EachHurtsAnIdleHeroAndFallsToTheSwordLeavingLoot) {
             }
             Play("frames 12");
         }
-        Play(fmt::format("expect played Sounds/EnemyDeath = {}\nuntil count Death_Enemy = 1 within 60\nframes 3", deaths++));
+        Play(fmt::format("expect played Sounds/EnemyDeath = {}\nuntil count Death_Enemy = 1 within 60\nframes 3",
+                         deaths++));
         EXPECT_FALSE(enemy);
         EXPECT_TRUE(std::ranges::any_of(Use<Scene>().Roots(),
                                         [](const SceneObject* object) { return object->name.ends_with("Physics"); }));
