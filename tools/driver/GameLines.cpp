@@ -65,6 +65,7 @@ void AddGameLines(Driver& driver) {
     driver.AddSimpleProbe("player.state", [] { return ToValue(Hero().State()); });
     driver.AddSimpleProbe("player.health", [] { return Value(Hero().GetComponent<HealthBase>()->health); });
     driver.AddSimpleProbe("objects", ObjectsOutsidePool);
+    driver.AddSimpleProbe("deaths", [] { return Value(GameManager::Me->GetNumTimesDeadThisSession()); });
 }
 
 }  // namespace tarvock

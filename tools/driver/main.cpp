@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/GameTypes.h"
 #include "driver/Driver.h"
+#include "driver/LevelSurvey.h"
 #include "engine/data/TypeInfo.h"
 
 namespace tarvock {
@@ -11,7 +12,10 @@ namespace {
 int CheckData(EngineOptions options) {
     AddGameTypes();
     const Engine engine(std::move(options));
-    const std::vector<std::string> errors = Types::CheckAllData();
+    std::vector<std::string> errors = Types::CheckAllData();
+    std::vector<std::string> warnings;
+    std::ranges::copy(CheckStoryLevels(warnings), std::back_inserter(errors));
+    for (const std::string& warning : warnings) fmt::print(stderr, "warning: {}\n", warning);
     for (const std::string& error : errors) fmt::print(stderr, "{}\n", error);
     return errors.empty() ? 0 : 1;
 }

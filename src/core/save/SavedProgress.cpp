@@ -111,7 +111,7 @@ void SavedProgress::SetNumRegularChestsTotal(int worldNumber, int levelNumber) {
     Write(keys::ChestsTotal(worldNumber, levelNumber), CurLevelNumRegularChestsTotal);
 }
 
-bool SavedProgress::HasDarizaridsQuest(int worldNumber, int levelNumber) const {
+bool SavedProgress::HasDarizaridsQuest(int worldNumber, int levelNumber) {
     if (worldNumber < 1 || worldNumber > MAX_WORLDS) {
         GameManager::ShowDebugMessage(fmt::format("Quest not available in {}", worldNumber));
         return false;

@@ -68,7 +68,7 @@ public:
     int GetNumRegularChestsTotal(int worldNumber, int levelNumber) const;
     void SetNumRegularChestsTotal(int worldNumber, int levelNumber);
 
-    bool HasDarizaridsQuest(int worldNumber, int levelNumber) const;
+    static bool HasDarizaridsQuest(int worldNumber, int levelNumber);
     bool GetDarizaridsQuestCompleted(int worldNumber, int levelNumber) const;
     void SetDarizaridsQuestCompleted(int worldNumber, int levelNumber);
 
