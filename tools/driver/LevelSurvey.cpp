@@ -10,6 +10,7 @@
 #include "engine/base/Strings.h"
 #include "engine/data/Template.h"
 #include "engine/physics/Colliders.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/TileGrid.h"
 #include "world/LevelExit.h"
 #include "world/crates/Crates.h"
@@ -96,6 +97,11 @@ LevelSurvey SurveyLevel(const std::vector<SceneObject*>& roots) {
         });
     }
     return survey;
+}
+
+LevelSurvey SurveyScene() {
+    const std::vector<SceneObject*>& roots = Use<Scene>().Roots();
+    return SurveyLevel({roots.begin(), roots.end()});
 }
 
 std::optional<std::pair<int, int>> StoryLevelNumbers(std::string_view levelName) {

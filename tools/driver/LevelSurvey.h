@@ -22,6 +22,9 @@ struct LevelSurvey {
 /// Looks through these trees, active or not.
 LevelSurvey SurveyLevel(const std::vector<SceneObject*>& roots);
 
+/// The whole scene: once play has begun, the level's objects lie outside its root.
+LevelSurvey SurveyScene();
+
 /// "World.W.Level.L" gives W and L; anything else nothing.
 std::optional<std::pair<int, int>> StoryLevelNumbers(std::string_view levelName);
 
