@@ -37,6 +37,7 @@ void GameManager::DescribeSavedValues(Type<GameManager>& type) {
     type.Property("IsPlayerMale", &GameManager::IsPlayerMale, &GameManager::SetPlayerMale);
     type.Property("GameDifficulty", &GameManager::GameDifficulty, &GameManager::SetGameDifficulty);
     type.Property("IsFirstLaunch", &GameManager::IsFirstLaunch);
+    type.Operation("IsLevelUnlocked", &GameManager::IsLevelUnlocked);
     type.Operation("UnlockLevel", &GameManager::UnlockLevel);
     type.Operation("UnlockWorld", &GameManager::UnlockWorld);
     type.Operation("UnlockItem", &GameManager::UnlockItem);
