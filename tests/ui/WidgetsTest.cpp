@@ -57,9 +57,9 @@ TEST_F(WidgetsTest, TheGameButtonActsOnReleaseWithItsSoundEvenOffItself) {
         expect field Flip QuenmarCustomToggle.isOn = true)");
 }
 
-TEST_F(WidgetsTest, AListScrollsToTheColumnOfTheFocusedEntry) {
+TEST_F(WidgetsTest, AListScrollsToTheColumnOfTheFocusedEntryAndItsLastColumnToTheEnd) {
     const Ref<ScrollRectAutoScrollToSelection> list = ShowList(10);
-    for (const auto& [entry, target] : {std::pair{"E7", 2 / 4.5f}, {"E4", 4 / 4.5f}, {"E0", 0.0f}}) {
+    for (const auto& [entry, target] : {std::pair{"E7", 2 / 4.0f}, {"E4", 1.0f}, {"E9", 1.0f}, {"E0", 0.0f}}) {
         Use<Focus>().Select(Use<Scene>().Find(entry)->GetComponent<Selectable>());
         list->ScrollToSelected(true);
         EXPECT_FLOAT_EQ(Use<Scene>().Find("List")->GetComponent<ScrollView>()->NormalizedPosition().x, target) << entry;

@@ -47,7 +47,9 @@ void UIShop::Describe(Type<UIShop>& type) {
 }
 
 void UIShop::Initialize(int selectTabIndex) {
-    if (!PopupObject) FindWidgets();
+    // The registry showed the screen before its first set-up found the buttons that take the focus.
+    const bool isFirstSetUp = !PopupObject;
+    if (isFirstSetUp) FindWidgets();
     const PlatformManager& platform = *PlatformManager::Me;
     SetActive(WatchAdButton ? &WatchAdButton->Owner() : nullptr, platform.IsAdsAvailable());
     ShowCoinButtons();
@@ -74,6 +76,7 @@ void UIShop::Initialize(int selectTabIndex) {
     }
     HidePopups();
     GameServicesManager::Me->CheckShopAchievements();
+    if (isFirstSetUp) SetFocusBackToScreenDefaultButton();
 }
 
 void UIShop::FindWidgets() {

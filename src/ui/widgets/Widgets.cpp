@@ -67,14 +67,15 @@ void ScrollRectAutoScrollToSelection::ScrollToSelected(bool quickScroll) {
     SelectedIndex = found == m_Selectables.end() ? -1 : static_cast<int>(found - m_Selectables.begin());
     if (SelectedIndex < 0) return;
 
-    // Later rows fold back onto the first, whose columns the view slides along.
+    // Later rows fold back onto the first, whose columns the view slides along. The last column is the far end, so
+    // that its entries are seen whole.
     const int rows = std::max(1, NumRows);
     const int last = static_cast<int>(m_Selectables.size()) - 1;
     const float columns = static_cast<float>(last) / static_cast<float>(rows);
     const int wholeColumns = last / rows;
     int index = SelectedIndex;
     while (columns < static_cast<float>(index)) index -= wholeColumns + 1;
-    m_NextScrollPosition = {columns > 0 ? static_cast<float>(index) / columns : 0, 0};
+    m_NextScrollPosition = {wholeColumns > 0 ? static_cast<float>(index) / static_cast<float>(wholeColumns) : 0, 0};
     if (quickScroll) {
         m_ScrollRect->SetNormalizedPosition(m_NextScrollPosition);
         m_DebugScrollRectNormalizedPosition = m_NextScrollPosition;
