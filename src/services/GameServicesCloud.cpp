@@ -3,6 +3,7 @@
 #include "engine/providers/Providers.h"
 #include "services/GameServicesManager.h"
 #include "ui/menu/UIMainMenu.h"
+#include "ui/shop/UIShop.h"
 
 namespace tarvock {
 namespace {
@@ -30,6 +31,7 @@ void ReportFailedAutomaticRestore(const std::string& error) {
 void ReportRestored(std::string_view message) {
     GameManager::ShowGlobalMessage(message);
     if (UIMainMenu::Me) UIMainMenu::Me->RefreshCoins();
+    if (UIShop::Me) UIShop::Me->RefreshPlayerCoins();
 }
 
 void Restore(std::string_view data, const std::string& error) {
