@@ -34,10 +34,17 @@ void Append(std::vector<std::string>& script, const std::string& line) {
     script.push_back(line);
 }
 
-/// Frames with nothing held until the results are shown; at least a hold's worth.
-int WaitForResults(Driver& driver) {
+/// What the main flow runs once the level is won: the results panel, or after the last boss the ending.
+std::string WonTask(const std::string& level) {
+    const auto [world, number] = *StoryLevelNumbers(level);
+    const bool last = world == GameManager::MAX_WORLDS && number == GameManager::MAX_LEVELS_PER_WORLD;
+    return last ? "MainStateOutroStory" : "MainStateLevelEnded";
+}
+
+/// Frames with nothing held until the level is over, as its won task shows; at least a hold's worth.
+int WaitForResults(Driver& driver, const std::string& wonTask) {
     int frames = 0;
-    const auto shown = [] { return GameManager::Me->GetComponent<GraphOwner>()->TaskName() == "MainStateLevelEnded"; };
+    const auto shown = [&] { return GameManager::Me->GetComponent<GraphOwner>()->TaskName() == wonTask; };
     while ((frames < kMinimumHold || !shown()) && frames < kPatienceForResults) {
         driver.PlayLine("frames 1");
         ++frames;
@@ -50,7 +57,7 @@ std::vector<std::string> Expectations(const std::string& level, const LevelSurve
     const auto [world, number] = *StoryLevelNumbers(level);
     const std::string numbers = fmt::format("{}.{}", world, number);
     std::vector<std::string> lines{
-        "expect flow = MainStateLevelEnded",
+        "expect flow = " + WonTask(level),
         "expect deaths = 0",
         "expect save Level.Won.Difficulty." + numbers + " = Hard",
         fmt::format("expect save RegularChests.{} = {}", numbers, survey.regularChests.size()),
@@ -89,7 +96,7 @@ int Record(const std::filesystem::path& routeFile, const std::vector<std::string
         }
         if (!goal.IsMet()) throw std::runtime_error("the game did not play again as it did in the search");
     }
-    Append(script, fmt::format("frames {}", WaitForResults(driver)));
+    Append(script, fmt::format("frames {}", WaitForResults(driver, WonTask(route.level))));
     int frames = 0;
     for (const std::string& line : script)
         frames += line.starts_with("level") ? 0 : std::stoi(line.substr(line.rfind(' ') + 1));
