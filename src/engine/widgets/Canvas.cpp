@@ -14,7 +14,7 @@ namespace {
 /// The widgets of a canvas in the world stay within this of it.
 constexpr float kWorldReach = 200;
 constexpr float kDisabledOpacity = 0.6f;
-constexpr float kFocusFrameMargin = 2;
+constexpr float kFocusFrameMargin = 4;
 
 float OpacityOf(const SceneObject& object) {
     const Ref<AlphaGroup> group = object.GetComponent<AlphaGroup>();
