@@ -15,6 +15,9 @@ protected:
     /// Plays lines of a driver script and returns what they printed. A line that does not hold ends the test.
     std::string Play(const std::string& script);
 
+    /// The story levels of data/Levels, in order, however many there are.
+    static std::vector<std::string> StoryLevels();
+
 private:
     std::ostringstream printed;
     Driver driver;

@@ -18,6 +18,7 @@ Driver::Driver(std::vector<std::string> arguments, std::ostream& output)
     AddWidgetLines(*this);
     AddGameLines(*this);
     AddServiceLines(*this);
+    AddMonkeyLines(*this);
 }
 
 void Driver::Play(std::istream& script, const std::string& scriptName) {

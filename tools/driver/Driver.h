@@ -71,6 +71,14 @@ bool HasStartedUp();
 
 /// From the next frame on, exactly these keys are down.
 void HoldKeys(const std::vector<Key>& keys);
+/// The first key bound to a button such as "jump", or a key by its own name such as "PadA".
+Key KeyNamed(const std::string& name);
+/// Where to touch an object. Throws unless a pointer there reaches it, or the control it is a part of.
+Vec2 PointOn(const std::string& path);
+/// The objects that a pointer can reach now, each at the place where it would touch them.
+std::vector<std::pair<Ref<SceneObject>, Vec2>> ReachableControls();
+/// The class name of the main flow's running task.
+std::string_view RunningTask();
 
 /// The lines and probes, by topic.
 void AddCheckLines(Driver& driver);
@@ -80,5 +88,6 @@ void AddScreenLines(Driver& driver);
 void AddWidgetLines(Driver& driver);
 void AddGameLines(Driver& driver);
 void AddServiceLines(Driver& driver);
+void AddMonkeyLines(Driver& driver);
 
 }  // namespace tarvock

@@ -10,10 +10,6 @@
 namespace tarvock {
 namespace {
 
-std::string_view RunningTask() {
-    return GameManager::Me->GetComponent<GraphOwner>()->TaskName();
-}
-
 void PlayLevel(Driver& driver, Words& words) {
     GameManager::Me->ChooseLevel(words.Take());
     GameManager::Me->SendMainStateEvent("Event.World.And.Level.Selected");
@@ -51,6 +47,10 @@ Value ObjectsOutsidePool() {
 }
 
 }  // namespace
+
+std::string_view RunningTask() {
+    return GameManager::Me->GetComponent<GraphOwner>()->TaskName();
+}
 
 bool HasStartedUp() {
     return Use<SceneLoader>().Current() != "Boot" && (!GameManager::Me || GameManager::Me->HasStarted());

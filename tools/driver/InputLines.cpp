@@ -23,7 +23,8 @@ const std::map<std::string, ActionEnd, std::less<>> kButtons{
     {"cancel", {"UICancel"}},
 };
 
-/// The first key bound to one of `kButtons`, or a key by its own name.
+}  // namespace
+
 Key KeyNamed(const std::string& name) {
     const auto button = kButtons.find(name);
     const std::optional<Key> key = button == kButtons.end()
@@ -32,6 +33,8 @@ Key KeyNamed(const std::string& name) {
     if (!key) throw ScriptError("unknown button \"" + name + "\"");
     return *key;
 }
+
+namespace {
 
 std::vector<Key> TakeKeys(Words& words, std::size_t wordsToLeave) {
     std::vector<Key> keys;

@@ -1,5 +1,6 @@
 #include "driver/Driver.h"
 #include "engine/graphics/Screen.h"
+#include "engine/scene/Scene.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Focus.h"
 #include "engine/widgets/Label.h"
@@ -8,15 +9,11 @@
 namespace tarvock {
 namespace {
 
-/// Where to touch an object. Throws unless a pointer there reaches it, or the control it is a part of.
-Vec2 PointOn(const std::string& path) {
-    const SceneObject& object = ObjectAt(path);
-    if (!object.IsActive()) throw ScriptError("\"" + path + "\" is hidden");
-    const Vec2 point = CanvasPosition(object);
+/// Whether a pointer at the object's centre reaches it, or the control it is a part of.
+bool IsReachable(const SceneObject& object, Vec2 point) {
     const Ref<SceneObject> reached = Rect{{}, Screen::CanvasSize()}.Contains(point) ? Canvas::TargetAt(point) : nullptr;
     const Ref<PointerTarget> control = object.GetComponentInParent<PointerTarget>();
-    if (!control || reached != control->Receiver()) throw ScriptError("\"" + path + "\" is covered or out of reach");
-    return point;
+    return control && reached == control->Receiver();
 }
 
 /// PATH [DX DY]
@@ -71,6 +68,26 @@ Value FocusedName() {
 }
 
 }  // namespace
+
+Vec2 PointOn(const std::string& path) {
+    const SceneObject& object = ObjectAt(path);
+    if (!object.IsActive()) throw ScriptError("\"" + path + "\" is hidden");
+    const Vec2 point = CanvasPosition(object);
+    if (!IsReachable(object, point)) throw ScriptError("\"" + path + "\" is covered or out of reach");
+    return point;
+}
+
+std::vector<std::pair<Ref<SceneObject>, Vec2>> ReachableControls() {
+    std::vector<std::pair<Ref<SceneObject>, Vec2>> controls;
+    for (const SceneObject* root : Use<Scene>().Roots()) {
+        for (const Ref<PointerTarget>& control : root->GetComponentsInChildren<PointerTarget>()) {
+            SceneObject& object = control->Owner();
+            const Vec2 point = CanvasPosition(object);
+            if (object.IsActive() && IsReachable(object, point)) controls.emplace_back(&object, point);
+        }
+    }
+    return controls;
+}
 
 void AddWidgetLines(Driver& driver) {
     driver.AddLine("tap", Tap);

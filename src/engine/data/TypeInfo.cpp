@@ -99,14 +99,20 @@ std::vector<Types::Folder>& Types::Folders() {
     return folders;
 }
 
-std::vector<std::string> Types::CheckAllData() {
+std::vector<std::string> Types::CheckAllData(const std::string& onlyPath) {
     std::vector<Folder> folders = Folders();
     folders.push_back({"", ".yaml", LoadAssetOrTemplate});
 
     std::set<std::string> checked;
     std::set<std::string> errors;
     for (const Folder& folder : folders) {
-        for (const std::string& path : Use<Resources>().AllPaths(folder.extension)) {
+        std::vector<std::string> paths;
+        if (onlyPath.empty()) {
+            paths = Use<Resources>().AllPaths(folder.extension);
+        } else if (Use<Resources>().FindFile(onlyPath, folder.extension)) {
+            paths = {onlyPath};
+        }
+        for (const std::string& path : paths) {
             if (!path.starts_with(folder.prefix) || !checked.insert(path).second) continue;
             try {
                 folder.load(path);

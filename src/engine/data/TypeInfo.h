@@ -112,8 +112,8 @@ public:
         return *type;
     }
 
-    /// Loads every file of the data folders and returns what is wrong with them.
-    static std::vector<std::string> CheckAllData();
+    /// Loads every file of the data folders, or only the files of `onlyPath`, and returns what is wrong with them.
+    static std::vector<std::string> CheckAllData(const std::string& onlyPath = {});
 
 private:
     struct Folder {
