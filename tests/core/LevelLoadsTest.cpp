@@ -1,7 +1,8 @@
 #include <malloc.h>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's own count; its header comes only with another compiler's runtime.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "support/GameTest.h"
