@@ -78,7 +78,9 @@ void Driver::AddOptions(Words& words) {
 
 void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
+        if (beforeFrame) beforeFrame();
         engine->RunFrame();
+        if (afterFrame) afterFrame();
         CheckForFaults();
     }
 }

@@ -50,6 +50,10 @@ public:
     Probe ReadProbe(Words& words) const;
     std::ostream& Output() const { return output; }
 
+    /// Told as each frame begins and ends; the benchmark measures with them.
+    std::function<void()> beforeFrame;
+    std::function<void()> afterFrame;
+
 private:
     void CheckForFaults();
 
