@@ -121,7 +121,8 @@ private:
 
     /// Links find the object by its symbol; it is named after its base.
     static DataNode Identified(const DataNode& object, const DataNode& meaning, const DataNode& symbol) {
-        const std::string base = meaning["base"] ? meaning["base"].OneOrMany().front().Text() : symbol.Text();
+        const std::vector<DataNode> bases = meaning["base"].OneOrMany();
+        const std::string base = bases.empty() ? symbol.Text() : bases.front().Text();
         const DataNode name = object["name"] ? object["name"] : symbol.WithText(base.substr(base.rfind('/') + 1));
         return object.With("key", symbol).With("name", name);
     }

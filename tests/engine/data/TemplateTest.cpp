@@ -82,6 +82,10 @@ legend:
     EXPECT_EQ(level->Children().back()->GetComponent<TileGrid>()->Bounds(), (Rect{{64, 16}, {80, 48}}));
 }
 
+TEST_F(TemplateTest, AMapObjectWithAnEmptyListOfBasesIsNamedAfterItsSymbol) {
+    EXPECT_TRUE(Make("map: |\n  b\nlegend:\n  b: {base: []}")->Find("b"));
+}
+
 TEST_F(TemplateTest, AMistakeIsNamedWithFileLineAndWord) {
     const std::pair<const char*, const char*> cases[] = {
         {"components:\n  Recorder:\n    numbr: 3", "Broken.yaml:3: unknown field \"numbr\""},
