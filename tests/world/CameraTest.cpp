@@ -38,8 +38,11 @@ TEST_F(BackgroundTest, TheWeatherFollowsTheGraphicsQuality) {
         set save Options.Graphics.Quality = 2
         until field Petals ParticleSystem.playing = false within 700
         expect field Leaves ParticleSystem.playing = true
+        set save Options.Graphics.Quality = 1
+        until field Leaves ParticleSystem.playing = false within 720
         set save Options.Graphics.Quality = 3
-        until field Petals ParticleSystem.playing = true within 185)");
+        until field Petals ParticleSystem.playing = true within 185
+        expect field Leaves ParticleSystem.playing = true)");
 }
 
 using PixelCameraTest = EngineTest;
