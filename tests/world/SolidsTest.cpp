@@ -48,9 +48,11 @@ TEST_F(RideTest, AtThirtyPixelsASecondAPlatformTakesAPixelEverySecondFrame) {
 }
 
 TEST_F(RideTest, TheHeroRidesEveryKindWithoutJitterOrSinking) {
-    for (const char* name : {"Across", "Aslant", "Lift", "Block", "Path"}) {
+    // The slanting one is ridden through its bump, which turns it back on one axis while it goes on along the other.
+    for (const auto& [name, frames] :
+         {std::pair("Across", 90), {"Aslant", 150}, {"Lift", 90}, {"Block", 90}, {"Path", 90}}) {
         Play("level Rides\nframes 2");
-        const std::vector<Vec2> offsets = RideAlong(name, 90);
+        const std::vector<Vec2> offsets = RideAlong(name, frames);
         EXPECT_THAT(offsets, Each(Eq(Vec2(0, 0)))) << name;
         EXPECT_TRUE(Hero().onGround) << name;
     }
