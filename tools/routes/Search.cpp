@@ -176,7 +176,8 @@ std::optional<std::vector<std::string>> Search::Run(int budget) {
                 child.actions.push_back(outcome.action);
                 child.cost = cost(outcome, child.frames);
                 if (outcome.met) {
-                    if (!best || child.frames < best->frames) best = child;
+                    // Of the tries that get there, the one that loses the fewest hearts, then frames.
+                    if (!best || child.cost < best->cost) best = child;
                 } else if (seen.insert(outcome.Key(timed, child.frames)).second) {
                     open.push(std::move(child));
                 }
