@@ -1,5 +1,6 @@
 #include <cstring>
 #include <numeric>
+#include <set>
 
 #include "engine/audio/Sound.h"
 #include "engine/storage/Files.h"
@@ -40,9 +41,12 @@ protected:
 TEST_F(RenderedSoundsTest, EffectsAreAudibleAndNeitherClipNorClick) {
     const auto effects = SoundsIn("Sounds/");
     ASSERT_FALSE(effects.empty());
+    std::set<std::vector<double>> heard;
     for (const auto& effect : effects) {
         SCOPED_TRACE(effect->path);
         const std::vector<double> samples = SamplesOf(*effect);
+        // A recipe copied under another name would give two keys one sound.
+        EXPECT_TRUE(heard.insert(samples).second);
         EXPECT_GT(Peak(samples), 0.1);
         EXPECT_LT(Peak(samples), 0.9);
         EXPECT_NEAR(samples.front(), 0, 0.005);
