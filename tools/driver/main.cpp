@@ -4,6 +4,7 @@
 #include "app/GameTypes.h"
 #include "driver/Driver.h"
 #include "driver/LevelSurvey.h"
+#include "driver/NamedResources.h"
 #include "engine/data/TypeInfo.h"
 
 namespace tarvock {
@@ -15,6 +16,7 @@ int CheckData(EngineOptions options) {
     std::vector<std::string> errors = Types::CheckAllData();
     std::vector<std::string> warnings;
     std::ranges::copy(CheckStoryLevels(warnings), std::back_inserter(errors));
+    std::ranges::copy(CheckNamedResources(), std::back_inserter(errors));
     for (const std::string& warning : warnings) fmt::print(stderr, "warning: {}\n", warning);
     for (const std::string& error : errors) fmt::print(stderr, "{}\n", error);
     return errors.empty() ? 0 : 1;

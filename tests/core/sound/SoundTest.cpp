@@ -38,7 +38,8 @@ TEST_F(SoundTest, EveryRenderedEffectIsInTheTable) {
 }
 
 TEST_F(SoundTest, TheMostFrequentEffectsHaveVariants) {
-    for (const std::string_view key : {"Footstep", "Jump", "JumpLanded", "Coin", "Swing", "SwordHit", "Hurt", "TextType"}) {
+    for (const std::string_view key :
+         {"Footstep", "Jump", "JumpLanded", "Coin", "Swing", "SwordHit", "Hurt", "TextType"}) {
         const auto row = std::ranges::find(SoundManager::Me->Sounds, key, &SoundPair::Key);
         ASSERT_NE(row, SoundManager::Me->Sounds.end()) << key;
         EXPECT_GE(row->Clips.size(), 2U) << key;
