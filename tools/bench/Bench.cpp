@@ -19,6 +19,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kLengthFactor = 10;
 constexpr int kPlayedFrames = 600;
 constexpr int kSettlingFrames = 120;
+/// Longer than this, a frame of a playthrough is one that loads.
+constexpr double kLoadingFrame = 5000;
 
 /// What each frame cost while it listened.
 struct Frames {
@@ -192,6 +194,12 @@ int RunBenchmark(const std::filesystem::path& programFolder) {
                     fmt::format("{:.1f}", played.Mean()), "50", played.Mean() <= 50});
     rows.push_back({"  and its 99th percentile (us)", fmt::format("{:.1f}", played.Percentile(0.99)), "300",
                     played.Percentile(0.99) <= 300});
+    const auto loads = std::ranges::count_if(played.microseconds, [](double us) { return us > kLoadingFrame; });
+    const double loadingShare = std::reduce(played.microseconds.begin(), played.microseconds.end(), 0.0,
+                                            [](double sum, double us) { return us > kLoadingFrame ? sum + us : sum; }) /
+                                played.Total();
+    fmt::print("{} frames over {} us, which load, take {:.0f} % of the time\n", loads, kLoadingFrame,
+               loadingShare * 100);
     fmt::print("{} frames played, {:.2f} allocations a frame\n", played.microseconds.size(),
                played.allocations.empty()
                    ? 0.0
