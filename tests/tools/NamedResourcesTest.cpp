@@ -27,17 +27,21 @@ TEST_F(NamedResourcesTest, NamesEachSoundPathAndAnimationThatIsMissing) {
               "  Projectile: {WallHitSFX: Clonk}\n"
               "  FlowGraphOwner: {graph: {on start: [PlaySFXAction: Door, PlaySFXAction: Creak]}}\n");
     WriteData("World/Board.yaml", "components:\n  Spring: {}\n  Animator: {states: {Idle: {}}}\n");
+    WriteData("Graphs/Hop.yaml", "states:\n  Up:\n    enter: [PlayAnimationAction: Hop, PlayAnimationAction: Idle]\n");
+    WriteData("World/Sprout.yaml",
+              "components:\n  StateGraphOwner: {graph: Graphs/Hop}\n"
+              "children:\n  SpriteHolder: {components: {SkeletonAnimation: {skeleton: Skeletons/Sapling}}}\n");
     WriteData("Skeletons/Broken.yaml",
               "animations:\n  Idle:\n    - {for: 0.1, events: [PlaySound Hum, PlaySound Jump]}\n");
     Restart();
-    const std::vector<std::string> errors = CheckNamedResources();
-    EXPECT_THAT(errors,
-                UnorderedElementsAre(HasSubstr("there is no resource \"Particles/Nowhere\""),
-                                     HasSubstr("there is no sound \"Clonk\""), HasSubstr("there is no sound \"Creak\""),
-                                     HasSubstr("there is no sound \"Hum\""),
-                                     "World/Board.yaml: Spring plays \"Spring-Bounce\", which Board has no "
-                                     "animation of"));
-    EXPECT_THAT(errors[0] + errors[1] + errors[2] + errors[3], HasSubstr("Broken.yaml:"));
+    EXPECT_THAT(
+        CheckNamedResources(),
+        UnorderedElementsAre("World/Broken.yaml:2: there is no resource \"Particles/Nowhere\"",
+                             "World/Broken.yaml:3: there is no sound \"Clonk\"",
+                             "World/Broken.yaml:4: there is no sound \"Creak\"",
+                             "Skeletons/Broken.yaml:3: there is no sound \"Hum\"",
+                             "World/Board.yaml: Spring plays \"Spring-Bounce\", which Board has no animation of",
+                             "World/Sprout.yaml: Graphs/Hop plays \"Hop\", which Sprout has no animation of"));
 }
 
 TEST_F(NamedResourcesTest, ABrokenSoundTableIsNamed) {

@@ -7,8 +7,10 @@
 #include "core/effects/Animations.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/SkeletonAnimation.h"
+#include "engine/data/Inheritance.h"
 #include "engine/data/Template.h"
 #include "engine/data/TypeInfo.h"
+#include "engine/graph/GraphOwner.h"
 
 namespace tarvock {
 namespace {
@@ -106,7 +108,55 @@ bool CanPlay(const SceneObject& object, std::string_view key) {
     return false;
 }
 
-/// Makes each template that is not a level or a scene, and looks for what its components play.
+/// The animations that a graph's nodes play, as its file and those it is based on name them.
+void AddPlayedAnimations(const DataNode& node, std::set<std::string, std::less<>>& keys) {
+    for (const DataNode& item : node.IsList() ? node.Items() : std::vector<DataNode>()) AddPlayedAnimations(item, keys);
+    for (const auto& [key, value] : node.IsMap() ? node.Entries() : std::vector<DataNode::Entry>()) {
+        if (key.Text() == "PlayAnimationAction") {
+            const DataNode id = value.IsMap() ? value["Animation Id"] : value;
+            if (id.IsText()) keys.insert(id.Text());
+        }
+        AddPlayedAnimations(value, keys);
+    }
+}
+
+bool HasAnimations(const SceneObject& object) {
+    const auto skeletons = object.GetComponentsInChildren<SkeletonAnimation>();
+    const auto holders = object.GetComponentsInChildren<AnimationHolder>();
+    return std::ranges::any_of(skeletons, [](const auto& skeleton) { return skeleton->skeleton != nullptr; }) ||
+           std::ranges::any_of(holders, [](const auto& holder) { return !holder->Animations.empty(); }) ||
+           object.GetComponentInChildren<Animator>();
+}
+
+/// What the components of an object and its graphs play on it, where nothing under it has such an animation. A
+/// character without any animations is a base that other templates finish.
+void CheckPlayed(const std::string& path, SceneObject& object, std::vector<std::string>& errors) {
+    if (!HasAnimations(object)) return;
+    for (const auto& [typeName, keys] : CodeNames().animations) {
+        const TypeInfo* type = Types::Find(typeName);
+        if (!type || !type->On(object)) continue;
+        for (const std::string_view key : keys) {
+            if (CanPlay(object, key)) continue;
+            errors.push_back(fmt::format("{}.yaml: {} plays \"{}\", which {} has no animation of", path, typeName, key,
+                                         object.name));
+        }
+    }
+    for (const auto& component : object.Components()) {
+        const auto* owner = dynamic_cast<const GraphOwner*>(component.get());
+        if (!owner) continue;
+        const Asset<Graph>& graph = owner->GetGraph();
+        if (!graph || graph->path.empty()) continue;
+        std::set<std::string, std::less<>> keys;
+        AddPlayedAnimations(Inherit(Use<Resources>().Yaml(graph->path)), keys);
+        for (const std::string& key : keys) {
+            if (CanPlay(object, key)) continue;
+            errors.push_back(fmt::format("{}.yaml: {} plays \"{}\", which {} has no animation of", path, graph->path,
+                                         key, object.name));
+        }
+    }
+}
+
+/// Makes each template that is not a level or a scene, and looks for what its components and graphs play.
 void CheckAnimations(std::vector<std::string>& errors) {
     const Ref<SceneObject> holder = SceneObject::Create("CheckedTemplates");
     holder->SetActive(false);
@@ -124,17 +174,7 @@ void CheckAnimations(std::vector<std::string>& errors) {
         }
         std::vector<SceneObject*> objects;
         made->ForEachInTree([&](const SceneObject& object) { objects.push_back(const_cast<SceneObject*>(&object)); });
-        for (SceneObject* object : objects) {
-            for (const auto& [typeName, keys] : CodeNames().animations) {
-                const TypeInfo* type = Types::Find(typeName);
-                if (!type || !type->On(*object)) continue;
-                for (const std::string_view key : keys) {
-                    if (CanPlay(*object, key)) continue;
-                    errors.push_back(fmt::format("{}.yaml: {} plays \"{}\", which {} has no animation of", path,
-                                                 typeName, key, object->name));
-                }
-            }
-        }
+        for (SceneObject* object : objects) CheckPlayed(path, *object, errors);
         made->Destroy();
     }
     holder->Destroy();

@@ -63,6 +63,8 @@ struct Graph {
 
     static Asset<Graph> Load(const std::string& path);
 
+    /// The resource it was loaded from.
+    std::string path;
     std::vector<NodePlan> nodes;
     std::vector<State> states;
     std::vector<NamedEvent> namedEvents;

@@ -24,7 +24,9 @@ ValueKind KindOfVariable(const DataNode& value) {
 }  // namespace
 
 Asset<Graph> Graph::Load(const std::string& path) {
-    return std::make_shared<Graph>(GraphBuilder(Inherit(Use<Resources>().Yaml(path))).TakeGraph());
+    auto graph = std::make_shared<Graph>(GraphBuilder(Inherit(Use<Resources>().Yaml(path))).TakeGraph());
+    graph->path = path;
+    return graph;
 }
 
 GraphBuilder::GraphBuilder(const DataNode& file) {

@@ -12,6 +12,7 @@ public:
 
     /// Replaces the graph with a new instance of this one. Not for use from within the running graph.
     void SetGraph(const Asset<Graph>& newGraph);
+    const Asset<Graph>& GetGraph() const { return graph; }
 
     /// An event that arrives while the graph is busy, as when a task is being entered, is delivered right after.
     void SendEvent(std::string_view eventName);
