@@ -94,12 +94,14 @@ Search::Outcome Search::Measure(int action) const {
     const Ref<Player> hero = game.Player;
     outcome.met = goal.IsMet();
     outcome.remaining = goal.Remaining();
+    // A hero who died is dead to the search even where the level has let him go.
+    outcome.dead = game.GetNumTimesDeadThisSession() > 0;
     if (!hero) return outcome;
     outcome.feet = hero->Owner().Position();
     outcome.speed = hero->Speed;
     outcome.state = static_cast<int>(hero->State());
     outcome.health = hero->GetComponent<HealthBase>()->health;
-    outcome.dead = game.GetNumTimesDeadThisSession() > 0 || outcome.health <= 0;
+    outcome.dead = outcome.dead || outcome.health <= 0;
     outcome.distance = goal.Distance(outcome.feet);
     return outcome;
 }
@@ -171,7 +173,7 @@ std::optional<std::vector<std::string>> Search::Run(int budget) {
             Outcome outcome;
             while (read(from, &outcome, sizeof outcome) == sizeof outcome) {
                 ++stats.tries;
-                if (outcome.dead && !outcome.met) continue;
+                if (outcome.dead) continue;
                 Node child{batch[index].actions, batch[index].frames + FramesOf(kActions[outcome.action]), outcome};
                 child.actions.push_back(outcome.action);
                 child.cost = cost(outcome, child.frames);
