@@ -41,7 +41,7 @@ std::string GameMode::LevelStartText() const {
     // A world's last level is announced by its boss.
     if (game.CurrentLevelNumber == GameManager::MAX_LEVELS_PER_WORLD) return "";
 
-    const std::string level = fmt::format("Level {}", game.CurrentLevelNumber);
+    std::string level = fmt::format("Level {}", game.CurrentLevelNumber);
     if (game.IsDifficulty(GameManager::GameDifficultyOptions::Easy)) return level + ": Infinite lives left";
     if (game.IsBossLevel()) return level;
     return fmt::format("{}: {} {} left", level, game.LivesPerLevel, game.LivesPerLevel == 1 ? "life" : "lives");

@@ -24,7 +24,9 @@ constexpr int kLevelsPerWorld = 10;
 /// The crates of the other kinds derive from the regular chest.
 bool IsRegularChest(const SceneObject& object) {
     const Ref<CrateBase> crate = object.GetComponent<CrateBase>();
-    return crate && typeid(*crate) == typeid(CrateBase);
+    if (!crate) return false;
+    const CrateBase& found = *crate;
+    return typeid(found) == typeid(CrateBase);
 }
 
 std::string Where(const SceneObject& object) {

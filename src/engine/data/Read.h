@@ -114,6 +114,7 @@ struct Linker<std::vector<Ref<T>>> {
         }
         return [indices](Instance instance) {
             std::vector<Ref<T>> links;
+            links.reserve(indices.size());
             for (int index : indices) links.emplace_back(static_cast<T*>(instance[index]));
             return links;
         };

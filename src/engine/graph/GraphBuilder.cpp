@@ -111,7 +111,7 @@ int GraphBuilder::AddNode(std::function<std::unique_ptr<Object>()> create, const
     return static_cast<int>(graph.nodes.size()) - 1;
 }
 
-int GraphBuilder::AddValueNode(Value value, const Maker<Source>& source) {
+int GraphBuilder::AddValueNode(const Value& value, const Maker<Source>& source) {
     const int index = AddNode([] { return std::make_unique<ValueNode>(); });
     graph.nodes[index].setters.emplace_back([=](void*, Instance instance) {
         ValueNodeAt(instance, index).value = value;

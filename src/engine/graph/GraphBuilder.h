@@ -31,7 +31,7 @@ private:
     int NamedEvent(const Graph::NamedEvent& event);
 
     int AddNode(std::function<std::unique_ptr<Object>()> create, const TypeInfo* type = nullptr);
-    int AddValueNode(Value value, const Maker<Source>& source = {});
+    int AddValueNode(const Value& value, const Maker<Source>& source = {});
     /// "Name", or {Name: ports}.
     int ReadNode(const DataNode& data);
     /// A step that is not a described node: If, Set or Call.

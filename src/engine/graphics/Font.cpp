@@ -60,7 +60,8 @@ void Font::Write(std::string_view text, const TextStyle& style, Lettering& resul
 }
 
 Font::Glyph Font::TakeGlyph(std::string_view& text) const {
-    if (const std::size_t end = text.starts_with(kIconStart) ? text.find('>') : text.npos; end != text.npos) {
+    if (const std::size_t end = text.starts_with(kIconStart) ? text.find('>') : std::string_view::npos;
+        end != std::string_view::npos) {
         Sprite icon = Sprite::Named(std::string(text.substr(1, end - 1)));
         icon.pivot = Vec2(0, (icon.area.height - kCapitalHeight) / 2);
         text.remove_prefix(end + 1);

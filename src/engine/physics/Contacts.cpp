@@ -1,5 +1,7 @@
 #include "engine/physics/Contacts.h"
 
+#include <algorithm>
+
 namespace tarvock {
 
 Contacts::Contacts() {
@@ -15,7 +17,8 @@ void Contacts::Add(Collider& a, Collider& b) {
 
 void Contacts::Report() {
     std::ranges::sort(present, {}, &Contact::serials);
-    present.erase(std::ranges::unique(present, {}, &Contact::serials).begin(), present.end());
+    const auto sameSerials = [](const Contact& a, const Contact& b) { return a.serials == b.serials; };
+    present.erase(std::unique(present.begin(), present.end(), sameSerials), present.end());
 
     for (const Contact& contact : previous) {
         if (contact.isTrigger && contact.a && contact.b && !Holds(present, contact)) {

@@ -96,7 +96,8 @@ public:
 
 private:
     Routine EnterThenGoOn(Routine enter) {
-        co_await std::move(enter);
+        // The check takes the coroutine's own copy of its parameter for a second use of it.
+        co_await std::move(enter);  // NOLINT(bugprone-use-after-move)
         if (queued) ChangeState(*queued, Transition::Overwrite);
     }
 

@@ -88,7 +88,7 @@ void UIGameHUD::AdWatchedForCoins(AdShowResult result) const {
     PlatformManager::Me->SetAdThrottleTimeFor30Secs();
     game.SetNumCoins(game.NumCoins() + reward);
     SaveGameManager::Me->Save(true);
-    game.ShowGlobalMessage(fmt::format("Received {} coins.", reward));
+    GameManager::ShowGlobalMessage(fmt::format("Received {} coins.", reward));
 
     const int bonus = reward + game.BonusCoinsCollectedInLevel;
     ShowCoinResult(bonus);
