@@ -24,6 +24,7 @@ struct Linker<std::vector<SwitchCase>> {
         }
         return [plans](Instance instance) {
             std::vector<SwitchCase> cases;
+            cases.reserve(plans.size());
             for (const auto& [value, makeFlow] : plans) cases.push_back({value, makeFlow(instance)});
             return cases;
         };

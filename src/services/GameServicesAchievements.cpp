@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "core/GameManager.h"
 #include "services/GameServicesManager.h"
 
@@ -32,7 +30,7 @@ bool IsWonOnHardOrAbove(const GameManager& game, int world, int level) {
 }
 
 bool HasNoQuestLeft(const GameManager& game, int world, int level) {
-    return !game.HasDarizaridsQuest(world, level) || game.GetDarizaridsQuestCompleted(world, level);
+    return !GameManager::HasDarizaridsQuest(world, level) || game.GetDarizaridsQuestCompleted(world, level);
 }
 
 constexpr WorldAchievement kWorldAchievements[] = {
@@ -82,10 +80,11 @@ Routine GameServicesManager::CheckWorlds() {
 
 void GameServicesManager::CheckWorld(int world) {
     for (const WorldAchievement& achievement : kWorldAchievements) {
-        const auto isMet = [&](int level) { return achievement.isMetIn(*GameManager::Me, world, level); };
-        if (std::ranges::all_of(std::views::iota(1, GameManager::MAX_LEVELS_PER_WORLD + 1), isMet)) {
-            UnlockAchievement(fmt::format("{}{}", achievement.name, world));
+        bool isMet = true;
+        for (int level = 1; isMet && level <= GameManager::MAX_LEVELS_PER_WORLD; ++level) {
+            isMet = achievement.isMetIn(*GameManager::Me, world, level);
         }
+        if (isMet) UnlockAchievement(fmt::format("{}{}", achievement.name, world));
     }
 }
 

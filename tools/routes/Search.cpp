@@ -165,6 +165,7 @@ std::optional<std::vector<std::string>> Search::Run(int budget) {
         }
 
         std::vector<std::pair<pid_t, int>> workers;
+        workers.reserve(batch.size());
         for (const Node& node : batch) workers.push_back(StartWorker(node.actions));
 
         std::optional<Node> best;

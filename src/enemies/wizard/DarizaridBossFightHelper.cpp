@@ -25,7 +25,8 @@ bool AreAllQuestsDone() {
     const GameManager& game = *GameManager::Me;
     const int world = game.CurrentWorldNumber;
     for (int level = 1; level <= GameManager::MAX_LEVELS_PER_WORLD; ++level) {
-        if (GameManager::HasDarizaridsQuest(world, level) && !game.GetDarizaridsQuestCompleted(world, level)) return false;
+        if (GameManager::HasDarizaridsQuest(world, level) && !game.GetDarizaridsQuestCompleted(world, level))
+            return false;
     }
     return true;
 }

@@ -101,6 +101,7 @@ private:
             local.rotation = by.size() == 3 ? by[2] : 0;
         }
         std::vector<Transform> places;
+        places.reserve(moved.size());
         for (const Bone& bone : moved)
             places.push_back(bone.parent ? Combine(places[*bone.parent], bone.local) : bone.local);
 

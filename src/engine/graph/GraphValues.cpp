@@ -19,7 +19,7 @@ SceneObject& OwnerOf(Instance instance) {
     return NodeAt(instance, ValueNode::kOther)->Owner();
 }
 
-Maker<Source> Constant(Value value) {
+Maker<Source> Constant(const Value& value) {
     return [=](Instance) { return [=] { return value; }; };
 }
 
@@ -38,6 +38,7 @@ Maker<Source> ObjectAt(const DataNode& path) {
 
 std::vector<Source> MakeAll(const std::vector<Maker<Source>>& makers, Instance instance) {
     std::vector<Source> sources;
+    sources.reserve(makers.size());
     for (const auto& make : makers) sources.push_back(make(instance));
     return sources;
 }
@@ -139,6 +140,7 @@ GraphBuilder::Expression GraphBuilder::ReadCall(const DataNode& data) {
         data.Fail("\"{}\" takes {} arguments, not {}", name.member, operation.parameters.size(), given.size());
     }
     std::vector<Maker<Source>> makers;
+    makers.reserve(given.size());
     for (const DataNode& argument : given) makers.push_back(ReadValue(argument, operation.parameters[makers.size()]));
 
     const auto make = [&operation, makers, makeTarget = ReadTarget(data["Of"], *name.type)](Instance instance) {

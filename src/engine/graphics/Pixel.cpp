@@ -1,10 +1,12 @@
 #include "engine/graphics/Pixel.h"
 
+#include <cmath>
+
 namespace tarvock {
 namespace {
 
 unsigned ToChannel(float value) {
-    return static_cast<unsigned>(Clamp01(value) * 255 + 0.5f);
+    return static_cast<unsigned>(std::lround(Clamp01(value) * 255));
 }
 
 Pixel ToOpaquePixel(Color color) {

@@ -37,6 +37,8 @@ public:
         return curl;
     }
 
+// It makes a declaration, which parentheses would break.
+// NOLINTNEXTLINE(bugprone-macro-parentheses)
 #define TARVOCK_CURL_FUNCTION(member, name) decltype(name)* member = Load<decltype(name)>(#name)
     TARVOCK_CURL_FUNCTION(newTransfer, curl_easy_init);
     TARVOCK_CURL_FUNCTION(setOption, curl_easy_setopt);
