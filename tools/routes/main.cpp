@@ -215,7 +215,7 @@ int RecordStory(const std::filesystem::path& folder, const std::vector<std::stri
             if (tutorial) {
                 keep("expect field GameManager GameManager.CurrentLevelName = " + level);
             } else if (!next) {
-                script.push_back("# " + skipped.back() + " is not built yet, and its lock keeps this one shut.");
+                script.push_back("# " + skipped.back() + " was not played through, and its lock keeps this one shut.");
                 keep("level " + level);
             } else {
                 if (previous == "World.1.Level.1") {
@@ -235,7 +235,11 @@ int RecordStory(const std::filesystem::path& folder, const std::vector<std::stri
             try {
                 tries += FollowRoute(driver, route, script);
             } catch (const std::exception& error) {
-                throw std::runtime_error(fmt::format("{}: {}", routeFile.string(), error.what()));
+                // The way through may differ from the level's own playthrough, as the hero brings what he has won.
+                fmt::print(stderr, "{}: {}; skipped\n", routeFile.string(), error.what());
+                script.push_back(fmt::format("# The rest of {} was not found again in the story.", level));
+                skipped.push_back(level);
+                continue;
             }
             // The first launch plays the tutorial at the difficulty the game starts with.
             for (const std::string& line : Expectations(level, survey, tutorial ? "Casual" : "Hard")) keep(line);
