@@ -262,7 +262,7 @@ int RecordStory(const std::filesystem::path& folder, const std::vector<std::stri
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     fmt::print("{}: {} frames, {} tries, {:.1f} s\n", output.string(), frames, tries, seconds);
     for (const std::string& level : skipped)
-        fmt::print(stderr, "warning: {} was skipped; record again once it is built\n", level);
+        fmt::print(stderr, "warning: {} was skipped; record again once it plays through\n", level);
     return 0;
 }
 
