@@ -43,6 +43,9 @@ public:
     void ShowBanner(bool /*show*/) {}
     void SetAdThrottleTime();
     void SetAdThrottleTimeFor30Secs();
+    /// Pays a finished coin-doubler advert: its coins, a 30 s rest for adverts, a save and a word to the player.
+    /// Returns the coins paid.
+    int PayCoinDoubler();
 
     bool ShouldShowRateButton() const;
     /// Asks for the system's own rating dialog, and returns whether it could.

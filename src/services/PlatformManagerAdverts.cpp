@@ -1,3 +1,5 @@
+#include "core/GameManager.h"
+#include "core/save/SaveGameManager.h"
 #include "engine/providers/Providers.h"
 #include "services/GoogleAdMobManager.h"
 #include "services/PlatformManager.h"
@@ -53,6 +55,16 @@ void PlatformManager::SetAdThrottleTime() {
 
 void PlatformManager::SetAdThrottleTimeFor30Secs() {
     nextAdShowTime = Time::RealNow() + kWaitAfterCoinDoubler;
+}
+
+int PlatformManager::PayCoinDoubler() {
+    GameManager& game = *GameManager::Me;
+    const int reward = shopWatchAdCoinsAmount;
+    SetAdThrottleTimeFor30Secs();
+    game.SetNumCoins(game.NumCoins() + reward);
+    SaveGameManager::Me->Save(true);
+    GameManager::ShowGlobalMessage(fmt::format("Received {} coins.", reward));
+    return reward;
 }
 
 void PlatformManager::ThrottleAfterAd() {

@@ -122,13 +122,7 @@ void UIEndlessModeLevelEndPopup::CoinDoublerButtonHandler() {
 
 void UIEndlessModeLevelEndPopup::AdWatchedForCoins(AdShowResult result) const {
     if (result != AdShowResult::Finished) return;
-    GameManager& game = *GameManager::Me;
-    const int reward = PlatformManager::Me->shopWatchAdCoinsAmount;
-    PlatformManager::Me->SetAdThrottleTimeFor30Secs();
-    game.SetNumCoins(game.NumCoins() + reward);
-    SaveGameManager::Me->Save(true);
-    GameManager::ShowGlobalMessage(fmt::format("Received {} coins.", reward));
-    ShowCoins(reward + game.BonusCoinsCollectedInLevel);
+    ShowCoins(PlatformManager::Me->PayCoinDoubler() + GameManager::Me->BonusCoinsCollectedInLevel);
 }
 
 }  // namespace tarvock

@@ -1,6 +1,5 @@
 #include "core/GameManager.h"
 #include "core/Utils.h"
-#include "core/save/SaveGameManager.h"
 #include "engine/graphics/Compositor.h"
 #include "engine/providers/Providers.h"
 #include "services/PlatformManager.h"
@@ -83,14 +82,8 @@ void UIGameHUD::CoinDoublerButtonHandler() {
 
 void UIGameHUD::AdWatchedForCoins(AdShowResult result) const {
     if (result != AdShowResult::Finished) return;
-    GameManager& game = *GameManager::Me;
-    const int reward = PlatformManager::Me->shopWatchAdCoinsAmount;
-    PlatformManager::Me->SetAdThrottleTimeFor30Secs();
-    game.SetNumCoins(game.NumCoins() + reward);
-    SaveGameManager::Me->Save(true);
-    GameManager::ShowGlobalMessage(fmt::format("Received {} coins.", reward));
-
-    const int bonus = reward + game.BonusCoinsCollectedInLevel;
+    const GameManager& game = *GameManager::Me;
+    const int bonus = PlatformManager::Me->PayCoinDoubler() + game.BonusCoinsCollectedInLevel;
     ShowCoinResult(bonus);
     CoinCountText->text = std::to_string(game.CoinsCollectedInLevel + bonus);
 }
