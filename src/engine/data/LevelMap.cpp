@@ -63,6 +63,7 @@ public:
             if (used == cellsOf.end()) continue;
             for (const DataNode& meaning : meanings.OneOrMany()) Apply(symbol, meaning, used->second);
         }
+        if (const DataNode backdrop = level["backdrop"]) FillBackdrop(backdrop);
         for (const auto& [name, cells] : tilesOf) {
             children = children.With(name, WithTiles(children[name], cells, {}, size));
         }
@@ -104,6 +105,7 @@ private:
             where.Fail("the legend has no \"{}\"", symbol);
         }
         cellsOf[symbol].insert({column, size.y - 1 - row});
+        held.insert({column, size.y - 1 - row});
     }
 
     void Apply(const DataNode& symbol, const DataNode& meaning, Cells cells) {
@@ -132,6 +134,50 @@ private:
         const Cell origin{patch.begin()->x, lowest.y};
         const Cell extent{patch.rbegin()->x + 1 - origin.x, highest.y + 1 - origin.y};
         Place(WithTiles(object, patch, origin, extent), Vec2(origin.x, origin.y) * kTile);
+    }
+
+    enum class Bound { None, Backdrop, Other };
+
+    /// A back wall runs on behind what the map puts in front of it, and over a lone empty cell: a cell joins the
+    /// first child that `backdrop` names when, across or up and down, the nearest tiles of the children it names lie
+    /// on both sides, reached over objects alone, and one of them is that first child's. What joins counts in turn.
+    void FillBackdrop(const DataNode& backdrop) {
+        const std::vector<DataNode> names = backdrop.OneOrMany();
+        std::map<Cell, Bound> bounds;
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            for (Cell cell : tilesOf[ChildName(names[index])])
+                bounds.try_emplace(cell, index == 0 ? Bound::Backdrop : Bound::Other);
+        }
+        Cells& wall = tilesOf[ChildName(names.front())];
+        for (Cells joined = EnclosedCells(bounds); !joined.empty(); joined = EnclosedCells(bounds)) {
+            for (Cell cell : joined) bounds.emplace(cell, Bound::Backdrop);
+            wall.merge(joined);
+        }
+    }
+
+    Cells EnclosedCells(const std::map<Cell, Bound>& bounds) const {
+        Cells enclosed;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                if (!bounds.contains({x, y}) && (IsEnclosed(bounds, {x, y}, 1, 0) || IsEnclosed(bounds, {x, y}, 0, 1)))
+                    enclosed.insert({x, y});
+            }
+        }
+        return enclosed;
+    }
+
+    bool IsEnclosed(const std::map<Cell, Bound>& bounds, Cell cell, int dx, int dy) const {
+        const Bound ahead = BoundFrom(bounds, cell, dx, dy);
+        const Bound behind = BoundFrom(bounds, cell, -dx, -dy);
+        return ahead != Bound::None && behind != Bound::None && (ahead == Bound::Backdrop || behind == Bound::Backdrop);
+    }
+
+    /// The first tile of the backdrop's children along that way, if only cells that hold something lie between.
+    Bound BoundFrom(const std::map<Cell, Bound>& bounds, Cell cell, int dx, int dy) const {
+        for (Cell next{cell.x + dx, cell.y + dy};; next = {next.x + dx, next.y + dy}) {
+            if (const auto bound = bounds.find(next); bound != bounds.end()) return bound->second;
+            if (!held.contains(next)) return Bound::None;
+        }
     }
 
     void Place(const DataNode& object, Vec2 position) {
@@ -167,6 +213,8 @@ private:
     DataNode children;
     Cell size;
     std::map<char, Cells> cellsOf;
+    /// The cells that hold anything.
+    Cells held;
     std::map<std::string, Cells> tilesOf;
     std::map<std::string, std::vector<DataNode::Entry>> placedIn;
 };
@@ -175,7 +223,7 @@ private:
 
 DataNode ExpandLevelMap(const DataNode& object) {
     DataNode expanded = object["map"] ? MapExpansion(object).Expand() : object;
-    for (std::string_view key : {"map", "legend", "fill", "outline", "group", "area"}) {
+    for (std::string_view key : {"map", "legend", "fill", "backdrop", "outline", "group", "area"}) {
         if (expanded[key]) expanded = expanded.Without(key);
     }
     return expanded;

@@ -82,6 +82,28 @@ legend:
     EXPECT_EQ(level->Children().back()->GetComponent<TileGrid>()->Bounds(), (Rect{{64, 16}, {80, 48}}));
 }
 
+TEST_F(TemplateTest, TheBackWallGoesOnBehindWhatStandsInItAndOverALoneEmptyCell) {
+    const auto level = Make(R"(
+children: {Wall: {}, Solid: {}, Plank: {}}
+backdrop: [Wall, Solid]
+map: |
+  :o.o:..:o..
+  :==::..::..
+  ###########
+legend:
+  ":": {tile: Wall}
+  "#": {tile: Solid}
+  "=": {tile: Plank}
+  o: {})");
+    const auto wall = level->Find("Wall")->GetComponent<TileGrid>();
+    const std::pair<Cell, bool> cells[] = {
+        {{1, 2}, true},  {{2, 2}, true},  {{3, 2}, true}, {{1, 1}, true},  // coins round an empty cell, planks
+        {{5, 2}, false}, {{6, 1}, false},                                  // a window two cells wide
+        {{8, 2}, false}, {{9, 2}, false},                                  // the room's edge, with sky beyond
+    };
+    for (const auto& [cell, filled] : cells) EXPECT_EQ(wall->HasTile(cell), filled) << cell.x << ", " << cell.y;
+}
+
 TEST_F(TemplateTest, AMapObjectWithAnEmptyListOfBasesIsNamedAfterItsSymbol) {
     EXPECT_TRUE(Make("map: |\n  b\nlegend:\n  b: {base: []}")->Find("b"));
 }
