@@ -83,8 +83,8 @@ void GameManager::RestoreBossHealthAndState() const {
 
 void GameManager::LevelEndedWon() {
     GameStatus = GamePlayStatus::Ended;
-    StoreLevelRecords();
     SaveLevelEndApplesAndCoins();
+    StoreLevelRecords();
     UnlockNextLevelAndWorld();
     SaveGameManager::Me->Save(true);
     SendLevelEndedEvent();
