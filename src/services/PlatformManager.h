@@ -43,8 +43,10 @@ public:
     void ShowBanner(bool /*show*/) {}
     void SetAdThrottleTime();
     void SetAdThrottleTimeFor30Secs();
-    /// Pays a finished coin-doubler advert: its coins, a 30 s rest for adverts, a save and a word to the player.
+    /// Pays one reward of coins, for an advert or a follow: the coins, a forced save and a word to the player.
     /// Returns the coins paid.
+    int PayRewardCoins();
+    /// Pays a finished coin-doubler advert as a reward, and gives adverts a 30 s rest. Returns the coins paid.
     int PayCoinDoubler();
 
     bool ShouldShowRateButton() const;

@@ -57,14 +57,18 @@ void PlatformManager::SetAdThrottleTimeFor30Secs() {
     nextAdShowTime = Time::RealNow() + kWaitAfterCoinDoubler;
 }
 
-int PlatformManager::PayCoinDoubler() {
+int PlatformManager::PayRewardCoins() {
     GameManager& game = *GameManager::Me;
     const int reward = shopWatchAdCoinsAmount;
-    SetAdThrottleTimeFor30Secs();
     game.SetNumCoins(game.NumCoins() + reward);
     SaveGameManager::Me->Save(true);
     GameManager::ShowGlobalMessage(fmt::format("Received {} coins.", reward));
     return reward;
+}
+
+int PlatformManager::PayCoinDoubler() {
+    SetAdThrottleTimeFor30Secs();
+    return PayRewardCoins();
 }
 
 void PlatformManager::ThrottleAfterAd() {

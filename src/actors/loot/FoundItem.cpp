@@ -20,8 +20,7 @@ void FoundItem::Describe(Type<FoundItem>& type) {
 void FoundItem::OnStart() {
     const GameManager& game = *GameManager::Me;
     if (!Item || game.IsItemUnlocked(Item->ItemId) || game.IsItemBought(Item->ItemId)) return Owner().Destroy();
-    const auto* skin = dynamic_cast<const BuyableSkin*>(Item.get());
-    GetComponentInChildren<SpriteRenderer>()->sprite = skin ? skin->GetSkinSprite(game.IsPlayerMale()) : Item->Sprite;
+    GetComponentInChildren<SpriteRenderer>()->sprite = PictureOf(*Item, game.IsPlayerMale());
 }
 
 void FoundItem::OnTriggerEnter(Collider& other) {

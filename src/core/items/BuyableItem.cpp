@@ -92,6 +92,11 @@ void BuyableSkin::Describe(Type<BuyableSkin>& type) {
     type.Field("SkinName", &BuyableSkin::SkinName);
 }
 
+Sprite PictureOf(const BuyableItem& item, bool isMale) {
+    const auto* skin = dynamic_cast<const BuyableSkin*>(&item);
+    return skin ? skin->GetSkinSprite(isMale) : item.Sprite;
+}
+
 void BuyableWeapon::Describe(Type<BuyableWeapon>& type) {
     type.Base<BuyableItem>();
     type.Field("SpineAttachmentName", &BuyableWeapon::SpineAttachmentName);

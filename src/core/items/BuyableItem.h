@@ -112,6 +112,9 @@ public:
     std::string GetItemType() const override { return "Ability"; }
 };
 
+/// What the item looks like on the hero or the heroine: only a skin has a picture for each.
+Sprite PictureOf(const BuyableItem& item, bool isMale);
+
 /// An entry of the shop's lists.
 class ItemButton final : public Component {
 public:

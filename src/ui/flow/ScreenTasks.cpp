@@ -29,9 +29,8 @@ private:
         const GameManager& game = *GameManager::Me;
         if (game.GameStatus != GameManager::GamePlayStatus::Ended) return;
         const int level = game.CurrentLevelNumber;
-        const int every = std::max(1, platform.ratingPopupMinLevel);
         const bool isAndroid = Engine::Get().GetDevice().platform == Platform::Android;
-        if ((isAndroid && level == 1) || level % every == 0) {
+        if ((isAndroid && level == 1) || level % platform.ratingPopupMinLevel == 0) {
             LogError("Rating popup modulus operation succeeded. Current Level: {}, Rating min level: {}", level,
                      platform.ratingPopupMinLevel);
             platform.ShowRatingPopup();

@@ -6,6 +6,7 @@
 #include "engine/data/Type.h"
 #include "services/GameServicesManager.h"
 #include "services/PlatformManager.h"
+#include "ui/hud/UIGameHUD.h"
 
 namespace tarvock {
 
@@ -86,9 +87,7 @@ void UIEndlessModeLevelEndPopup::PopulateCounts() const {
 }
 
 void UIEndlessModeLevelEndPopup::ShowCoins(int bonus) const {
-    std::string text = fmt::format("COINS: {}", GameManager::Me->CoinsCollectedInLevel);
-    if (bonus > 0) text += fmt::format(" + {}", bonus);
-    CoinCountText->text = std::move(text);
+    CoinCountText->text = LevelCoinsText(bonus);
 }
 
 void UIEndlessModeLevelEndPopup::OnHomeClicked() {

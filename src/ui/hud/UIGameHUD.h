@@ -12,6 +12,9 @@ namespace tarvock {
 class UIHealthBar;
 enum class AdShowResult;
 
+/// "COINS: " and the coins collected in the level, with the bonus after a plus when there is one.
+std::string LevelCoinsText(int bonus);
+
 /// Everything the player sees over a level. Its widgets are found by name; the counters are written by their owners.
 class UIGameHUD final : public UIScreenBase {
 public:

@@ -63,10 +63,14 @@ void UIGameHUD::ShowResults() const {
         fmt::format("SECRET CHESTS: {}/{}", game.CurLevelNumTreasureChestsFound, game.MaxTreasureChestsInThisLevel));
 }
 
-void UIGameHUD::ShowCoinResult(int bonus) const {
+std::string LevelCoinsText(int bonus) {
     std::string text = fmt::format("COINS: {}", GameManager::Me->CoinsCollectedInLevel);
     if (bonus > 0) text += fmt::format(" + {}", bonus);
-    SetText(*GameOverPopup, "GameOverCoinCountText", std::move(text));
+    return text;
+}
+
+void UIGameHUD::ShowCoinResult(int bonus) const {
+    SetText(*GameOverPopup, "GameOverCoinCountText", LevelCoinsText(bonus));
 }
 
 void UIGameHUD::ShowNewItemNotice(bool show) const {

@@ -36,9 +36,8 @@ void UICustomizeCharacter::RefreshSelectedItemPanel(SceneObject* panel, const Bu
     if (!panel) return;
     panel->SetActive(item != nullptr);
     if (!item) return;
-    const auto* skin = dynamic_cast<const BuyableSkin*>(item);
     Utils::FindChildComponent<Image>(panel, "SelectedItemImage")->sprite =
-        skin ? skin->GetSkinSprite(GameManager::Me->IsPlayerMale()) : item->Sprite;
+        PictureOf(*item, GameManager::Me->IsPlayerMale());
     Utils::FindChildComponent<Label>(panel, "NameText")->text = item->DisplayName;
 }
 

@@ -95,7 +95,6 @@ private:
     // UIShopCoins.cpp
     void FollowForCoins(Button& button, void (*remember)(), void (*openPage)());
     Routine GiveRewardCoins() const;
-    void GiveCoins(int amount) const;
 
     Ref<SceneObject> PopupObject;
     Ref<SceneObject> SelectedItemPanel;

@@ -57,7 +57,8 @@ void UIShop::WatchAdForCoinsButtonClicked() {
 void UIShop::AdWatchedForCoins(AdShowResult result) const {
     if (result != AdShowResult::Finished) return;
     PlatformManager& platform = *PlatformManager::Me;
-    GiveCoins(platform.shopWatchAdCoinsAmount);
+    platform.PayRewardCoins();
+    RefreshPlayerCoins();
 
     const int cooldown = platform.secondsToWaitBeforeShopWatchAdButtonAvailable;
     const int adsInARow = platform.numAdsWatchedBeforeShopWatchAdButtonTimerStarts;
@@ -102,15 +103,8 @@ void UIShop::FollowForCoins(Button& button, void (*remember)(), void (*openPage)
 
 Routine UIShop::GiveRewardCoins() const {
     co_await RealSeconds(kRealSecondsBeforeFollowReward);
-    GiveCoins(PlatformManager::Me->shopWatchAdCoinsAmount);
-}
-
-void UIShop::GiveCoins(int amount) const {
-    GameManager& game = *GameManager::Me;
-    game.SetNumCoins(game.NumCoins() + amount);
-    SaveGameManager::Me->Save(true);
+    PlatformManager::Me->PayRewardCoins();
     RefreshPlayerCoins();
-    GameManager::ShowGlobalMessage(fmt::format("Received {} coins.", amount));
 }
 
 }  // namespace tarvock

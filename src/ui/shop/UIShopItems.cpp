@@ -12,16 +12,6 @@ namespace {
 constexpr Color kAffordable = kWhite;
 constexpr Color kTooDear{0.631373f, 0.14902f, 0.235294f};
 
-const BuyableSkin* AsSkin(const BuyableItem& item) {
-    return dynamic_cast<const BuyableSkin*>(&item);
-}
-
-/// The item's picture; a skin has one for each hero.
-Sprite PictureOf(const BuyableItem& item) {
-    const BuyableSkin* skin = AsSkin(item);
-    return skin ? skin->GetSkinSprite(GameManager::Me->IsPlayerMale()) : item.Sprite;
-}
-
 bool IsPurchaseConditionMet(const BuyableItem& item) {
     const GameManager& game = *GameManager::Me;
     const int weapons = item.NumWeaponsToHaveToUnlock;
@@ -119,7 +109,9 @@ void UIShop::InitializeContainer(std::string_view itemType, std::string_view ite
         if (item) {
             if (!equipped.empty() && equipped == item->ItemId) selectedItemButton = toggle;
             const Ref<SceneObject> image = Utils::FindChildObjectSingleDepth(child, "Image");
-            if (AsSkin(*item) && image) image->GetComponent<Image>()->sprite = PictureOf(*item);
+            if (dynamic_cast<const BuyableSkin*>(item) && image) {
+                image->GetComponent<Image>()->sprite = PictureOf(*item, GameManager::Me->IsPlayerMale());
+            }
         }
         toggle->onValueChanged.RemoveAllListeners();
         toggle->onValueChanged.AddListener([this, toggle = toggle.Get(), entry = entry.Get()] {
@@ -149,7 +141,7 @@ void UIShop::RefreshSelectedItemPanelHelper(const ItemButton* selected, const It
     const BuyableItem& item = *selected->Item;
     if (item.ItemId.empty()) return LogError("Item ID is null!");
 
-    panel.image->sprite = PictureOf(item);
+    panel.image->sprite = PictureOf(item, GameManager::Me->IsPlayerMale());
     panel.companionImage->sprite = item.PetSprite;
     panel.companionImage->Owner().SetActive(static_cast<bool>(item.PetSprite));
     panel.stats->SetActive(item.ShowStats);
