@@ -42,7 +42,7 @@ public:
 
 private:
     void Run() override {
-        if (!renderer) renderer = Utils::FindRenderer(&Owner());
+        if (!std::exchange(hasSearched, true)) renderer = Utils::FindRenderer(&Owner());
         if (renderer && !renderer->IsVisible()) return;
         if (const std::string& key = sfxId.Get(); !key.empty()) GameManager::Me->PlaySound(key);
         out.Fire();
@@ -50,6 +50,7 @@ private:
 
     Input<std::string> sfxId;
     Ref<Renderer> renderer;
+    bool hasSearched = false;
 };
 
 /// Plays an animation of the character, or of the object's `AnimationPlayHelper`.

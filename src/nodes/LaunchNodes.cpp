@@ -119,7 +119,7 @@ private:
     static constexpr float kOffScreenReach = 320;
 
     void Run() override {
-        if (!renderer) renderer = Utils::FindRenderer(&Owner());
+        if (!std::exchange(hasSearched, true)) renderer = Utils::FindRenderer(&Owner());
         if (renderer && !renderer->IsVisible() && !IsNearCamera()) return;
         if (component) component->InstantiateProjectile();
         out.Fire();
@@ -132,6 +132,7 @@ private:
     }
 
     Ref<Renderer> renderer;
+    bool hasSearched = false;
 };
 
 /// Aims the object's gun, unless the object is mirrored.
