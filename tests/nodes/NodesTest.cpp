@@ -254,6 +254,16 @@ TEST_F(NodesTest, ATimerFiresOnceForEachOfItsPeriods) {
     EXPECT_EQ(TakeMarks(), 0) << "the timer begins again with the graph";
 }
 
+TEST_F(NodesTest, AShortPauseHoldsGameTimeForItsRealSeconds) {
+    Run("start: [PauseGameTemporarily: 0.5]");
+    const double pausedAt = Time::Now();
+    RunFrames(25);
+    EXPECT_EQ(Time::Now(), pausedAt);
+    RunFrames(10);
+    EXPECT_GT(Time::Now(), pausedAt);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(NodesTest, AHubDoorLeadsIntoItsLevelAndABannerShows) {
     Run("start: [ShowMessageText: Welcome, ShowMessageText: \"\", LoadLevelAction]",
         "WorldAndLevelNumberContainer: {WorldNumber: 2, LevelNumber: 3}");
