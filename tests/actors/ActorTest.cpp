@@ -70,5 +70,52 @@ TEST_F(ActorTest, TheSideStripReachesTwoPixels) {
     EXPECT_FALSE(actor->CollisionSelf(actor->solid_layer));
 }
 
+TEST_F(ActorTest, APushMovesOneFreeBlockAPixelAndTheRestOfTheMoveIsLost) {
+    struct Push {
+        const char* what;
+        float start;
+        std::vector<float> blocks;  // their left sides, the nearest first
+        bool onGround;
+        bool canPushBlock;
+        float actorMoved;
+        float blockMoved;
+        bool isBlocked;
+        bool pushing;
+    };
+    // The actor's right side is 5 px right of where it starts, the wall's left side at 48; a block is 16 wide.
+    const Push pushes[] = {
+        {"touching a free block", 0, {5}, true, true, 1, 1, false, true},
+        {"two pixels short of it", 0, {7}, true, true, 3, 1, false, true},
+        {"with the wall behind it", 27, {32}, true, true, 0, 0, true, false},
+        {"with a second block behind it", 0, {5, 21}, true, true, 0, 0, true, false},
+        {"from the air", 0, {5}, false, true, 0, 0, true, false},
+        {"without the knack", 0, {5}, true, false, 0, 0, true, false},
+    };
+    for (const Push& push : pushes) {
+        std::vector<Ref<SceneObject>> blocks;
+        for (const float left : push.blocks) {
+            blocks.push_back(Make(fmt::format(R"(
+at: [{}, 16]
+layer: Solid
+components:
+  PushBlock: {{solid_layer: Solid}}
+  BoxCollider: {{size: [16, 16], offset: [0, 8]}})",
+                                              left + 8)));
+        }
+        actor->Owner().SetPosition({push.start, 16});
+        actor->onGround = push.onGround;
+        actor->canPushBlock = push.canPushBlock;
+        actor->pushing = false;
+        const float blockStart = blocks.front()->Position().x;
+
+        EXPECT_EQ(actor->MoveHExact(3, true), push.isBlocked) << push.what;
+        EXPECT_EQ(Position().x - push.start, push.actorMoved) << push.what;
+        EXPECT_EQ(blocks.front()->Position().x - blockStart, push.blockMoved) << push.what;
+        EXPECT_EQ(actor->pushing, push.pushing) << push.what;
+        for (const Ref<SceneObject>& block : blocks) block->Destroy();
+        RunFrames(1);
+    }
+}
+
 }  // namespace
 }  // namespace tarvock
