@@ -6,6 +6,7 @@
 #include "world/camera/MainCamera.h"
 #include "world/camera/Parallax.h"
 #include "world/camera/PixelCameraController.h"
+#include "world/camera/WeatherShelter.h"
 #include "world/crates/Crates.h"
 #include "world/generator/RandomLevelManager.h"
 #include "world/generator/Rooms.h"
@@ -56,6 +57,7 @@ void AddWorldTypes() {
     Types::Add<ParallaxManager>("ParallaxManager");
     Types::Add<ParallaxSettings>("ParallaxSettings");
     Types::Add<Parallax>("Parallax");
+    Types::Add<WeatherShelter>("WeatherShelter");
     Types::Add<PixelCameraController>("PixelCameraController");
 
     Types::Add<RandomLevelManager>("RandomLevelManager");

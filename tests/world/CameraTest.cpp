@@ -4,6 +4,7 @@
 #include "world/camera/MainCamera.h"
 #include "world/camera/Parallax.h"
 #include "world/camera/PixelCameraController.h"
+#include "world/camera/WeatherShelter.h"
 
 namespace tarvock {
 namespace {
@@ -43,6 +44,22 @@ TEST_F(BackgroundTest, TheWeatherFollowsTheGraphicsQuality) {
         set save Options.Graphics.Quality = 3
         until field Petals ParticleSystem.playing = true within 185
         expect field Leaves ParticleSystem.playing = true)");
+}
+
+TEST_F(BackgroundTest, TheWeatherStaysOutOfDoors) {
+    Play("level Shelter\nframes 2");
+    const std::pair<Vec2, bool> places[] = {
+        {{24, 56}, false},  {{72, 72}, false},  // open sky, also just under the level's frame
+        {{56, 40}, true},   {{120, 24}, true},  // in front of the back wall, under the roof
+        {{136, 40}, false}, {{40, 8}, true},    // beside the roof, in the ground
+    };
+    const auto shelters = Use<Scene>().FindAll<WeatherShelter>();
+    ASSERT_FALSE(shelters.empty());
+    for (const Ref<WeatherShelter>& shelter : shelters) {
+        for (const auto& [place, sheltered] : places) {
+            EXPECT_EQ(shelter->IsSheltered(place), sheltered) << place.x << ", " << place.y;
+        }
+    }
 }
 
 using PixelCameraTest = EngineTest;

@@ -148,12 +148,13 @@ Vec2 ParticleSystem::PositionOf(const Particle& particle, const Transform& place
 void ParticleSystem::Paint(const Painter& painter, const Transform& place) {
     const Ink ink = CurrentInk();
     for (const Particle& particle : particles) {
+        const Vec2 position = PositionOf(particle, place);
+        if (isHiddenAt && isHiddenAt(position)) continue;
         const auto age = static_cast<float>(Time::Now() - particle.birth);
         const Sprite& sprite =
             particle.look < clips.size() ? clips[particle.look]->At(age) : sprites[particle.look - clips.size()];
         const float lifeLeft = particle.life > 0 ? 1 - age / particle.life : 0;
-        painter.Draw(sprite, {PositionOf(particle, place), place.scale, place.rotation},
-                     fade ? ink.Faded(lifeLeft / kFadingShare) : ink);
+        painter.Draw(sprite, {position, place.scale, place.rotation}, fade ? ink.Faded(lifeLeft / kFadingShare) : ink);
     }
 }
 

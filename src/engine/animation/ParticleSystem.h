@@ -45,6 +45,8 @@ public:
 
     /// The last particle of this system and of those below it is gone, and no more will come.
     std::function<void()> onStopped;
+    /// A particle is not drawn where this holds, as rain under a roof.
+    std::function<bool(Vec2)> isHiddenAt;
 
     static void Describe(Type<ParticleSystem>& type);
 
