@@ -10,7 +10,6 @@
 namespace tarvock {
 namespace {
 
-constexpr float kBannerSeconds = 2;
 constexpr std::array kBossAchievementOfWorld{"DefeatRedWizard", "DefeatDarkKnight", "DefeatFallenKing",
                                              "DefeatWizardKing"};
 
@@ -44,7 +43,8 @@ void LevelInfo::OnLateFrame() {
 
 void LevelInfo::Announce(std::string_view news) const {
     if (!UIGameHUD::Me) return;
-    UIGameHUD::Me->ShowMessageText(fmt::format("{}{}", IsBlank(BossName) ? "Boss" : BossName, news), kBannerSeconds);
+    UIGameHUD::Me->ShowMessageText(fmt::format("{}{}", IsBlank(BossName) ? "Boss" : BossName, news),
+                                   UIGameHUD::kMessageSeconds);
 }
 
 void LevelInfo::ResetBossHealthAndState() const {

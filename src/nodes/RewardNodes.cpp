@@ -1,6 +1,5 @@
 #include "actors/player/Player.h"
 #include "core/GameManager.h"
-#include "core/Utils.h"
 #include "engine/graph/GraphOwner.h"
 #include "nodes/GameNode.h"
 #include "nodes/NodeTypes.h"
@@ -11,7 +10,6 @@ namespace tarvock {
 namespace {
 
 constexpr Vec2 kTextOffset{0, 8};
-constexpr float kBannerSeconds = 2;
 
 /// Gives the player apples or coins, with a floating text over the object.
 template <auto ShowText, auto Give>
@@ -81,11 +79,7 @@ public:
 private:
     void Run() override {
         if (!PlatformManager::Me) return;
-        if (Utils::IsTutorialLevel() && GameManager::Me->IsFirstLaunch() &&
-            !PlatformManager::Me->showAdsInFirstLaunchTutorial) {
-            if (UIGameHUD::Me) UIGameHUD::Me->ShowMessageText("Ad skipped in tutorial", kBannerSeconds);
-            return shown.Fire();
-        }
+        if (PlatformManager::Me->SkipsRewardedAdInTutorial()) return shown.Fire();
         const auto fire = [this](AdShowResult result) { (result == AdShowResult::Finished ? shown : skipped).Fire(); };
         PlatformManager::Me->ShowRewardedAd({&GetGraphOwner(), "AdWatchedForReward", fire});
     }

@@ -11,8 +11,6 @@
 namespace tarvock {
 namespace {
 
-constexpr float kBannerSeconds = 2;
-
 /// A node that acts on what the switch of its object controls.
 class TargetNode : public WithComponent<ActionNode, Interactable> {
 protected:
@@ -100,7 +98,8 @@ public:
 
 private:
     void Act() override {
-        if (!message.Get().empty() && UIGameHUD::Me) UIGameHUD::Me->ShowMessageText(message.Get(), kBannerSeconds);
+        if (!message.Get().empty() && UIGameHUD::Me)
+            UIGameHUD::Me->ShowMessageText(message.Get(), UIGameHUD::kMessageSeconds);
     }
 
     Input<std::string> message;

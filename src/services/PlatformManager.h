@@ -39,6 +39,9 @@ public:
     void ShowAd(const std::string& tag);
     /// When no advert can be had, the handler is never called.
     void ShowRewardedAd(RewardHandler handler);
+    /// Whether a rewarded advert asked for now goes unshown, with its reward given: in the tutorial at the first
+    /// launch, unless the remote settings want adverts there. Tells the player so on the banner.
+    bool SkipsRewardedAdInTutorial() const;
     /// The flow says where a banner would belong, but neither source has any.
     void ShowBanner(bool /*show*/) {}
     void SetAdThrottleTime();

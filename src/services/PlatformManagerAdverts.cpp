@@ -1,8 +1,10 @@
 #include "core/GameManager.h"
+#include "core/Utils.h"
 #include "core/save/SaveGameManager.h"
 #include "engine/providers/Providers.h"
 #include "services/GoogleAdMobManager.h"
 #include "services/PlatformManager.h"
+#include "ui/hud/UIGameHUD.h"
 
 namespace tarvock {
 namespace {
@@ -84,6 +86,12 @@ void PlatformManager::ShowAd(const std::string& tag) {
                         nextAdShowTime);
     }
     RestartRoutine(showAdRoutine, ShowAdRoutine(tag));
+}
+
+bool PlatformManager::SkipsRewardedAdInTutorial() const {
+    if (showAdsInFirstLaunchTutorial || !Utils::IsTutorialLevel() || !GameManager::Me->IsFirstLaunch()) return false;
+    if (UIGameHUD::Me) UIGameHUD::Me->ShowMessageText("Ad skipped in tutorial", UIGameHUD::kMessageSeconds);
+    return true;
 }
 
 void PlatformManager::ShowRewardedAd(RewardHandler handler) {

@@ -7,8 +7,6 @@
 namespace tarvock {
 namespace {
 
-constexpr float kBannerSeconds = 2;
-
 int PriceFor(const Player& player) {
     return player.EquippedAbility ? player.EquippedAbility->ZezizCostPerUse : 0;
 }
@@ -21,7 +19,7 @@ bool CanAffordAbility(const Player& player) {
 
 bool CheckApples(const Player& player) {
     if (CanAffordAbility(player)) return true;
-    if (UIGameHUD::Me) UIGameHUD::Me->ShowMessageText("Collect more Apples!", kBannerSeconds);
+    if (UIGameHUD::Me) UIGameHUD::Me->ShowMessageText("Collect more Apples!", UIGameHUD::kMessageSeconds);
     return false;
 }
 

@@ -62,7 +62,8 @@ bool Health::BelongsToPlayer() const {
 bool Health::TakeDamageHelper(int amount, bool isCriticalHit, bool ignoreInvincibility, bool isPlayerMelee) {
     if (BelongsToPlayer() && IsLevelRunning() && Utils::IsTutorialLevel() && amount >= health) {
         isInfiniteHealth = true;
-        if (UIGameHUD::Me) UIGameHUD::Me->ShowMessageText("Damage ignored in tutorial mode", 2);
+        if (UIGameHUD::Me)
+            UIGameHUD::Me->ShowMessageText("Damage ignored in tutorial mode", UIGameHUD::kMessageSeconds);
     }
     if (!HealthBase::TakeDamageHelper(amount, isCriticalHit, ignoreInvincibility, isPlayerMelee)) return false;
     if (entity) entity->DamageReceived(amount, health, maxHealth);

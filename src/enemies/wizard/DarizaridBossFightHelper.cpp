@@ -78,7 +78,7 @@ Routine DarizaridBossFightHelper::Visit(float x) {
     PlayAnim("Idle");
     PlayCustomSound("Appear");
     if (!std::exchange(hasShownMessage, true) && UIGameHUD::Me) {
-        UIGameHUD::Me->ShowMessageText("Darizarid has joined the fight!", 2);
+        UIGameHUD::Me->ShowMessageText("Darizarid has joined the fight!", UIGameHUD::kMessageSeconds);
     }
 
     co_await FightingTime(kTimeBeforeAttack);

@@ -39,7 +39,7 @@ void QuestGiver::Complete() {
     GameManager& game = *GameManager::Me;
     PlayCustomSound("QuestCompleted");
     game.SetDarizaridsQuestCompleted(game.CurrentWorldNumber, game.CurrentLevelNumber);
-    if (UIGameHUD::Me) UIGameHUD::Me->ShowMessageText(QuestCompletedText, 2);
+    if (UIGameHUD::Me) UIGameHUD::Me->ShowMessageText(QuestCompletedText, UIGameHUD::kMessageSeconds);
     questPopup->SetActive(false);
 }
 

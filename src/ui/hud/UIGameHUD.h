@@ -19,6 +19,8 @@ std::string LevelCoinsText(int bonus);
 class UIGameHUD final : public UIScreenBase {
 public:
     static inline Ref<UIGameHUD> Me;
+    /// How long a text usually stays on the banner.
+    static constexpr float kMessageSeconds = 2;
 
     Ref<Label> ZezizCountText;
     Ref<Label> CoinCountText;

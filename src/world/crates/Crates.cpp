@@ -6,7 +6,6 @@
 #include "engine/data/Template.h"
 #include "engine/data/Type.h"
 #include "services/PlatformManager.h"
-#include "ui/hud/UIGameHUD.h"
 
 namespace tarvock {
 namespace {
@@ -15,7 +14,6 @@ constexpr Vec2 kSmokeOffset{0, 16};
 constexpr Vec2 kSplinterOffset{0, 8};
 constexpr int kMostSplinters = 20;
 constexpr float kSecondsBeforeRemoval = 2;
-constexpr float kBannerSeconds = 2;
 
 void BreakOpen(const SceneObject& crate) {
     GameManager::Me->PlaySound("BreakWood");
@@ -135,9 +133,7 @@ void CrateAd::SpawnAllItems() {
 
 void CrateAd::ShowRewardedAd() {
     if (!PlatformManager::Me) return AdCallback(AdShowResult::Failed);
-    if (Utils::IsTutorialLevel() && GameManager::Me->IsFirstLaunch() &&
-        !PlatformManager::Me->showAdsInFirstLaunchTutorial) {
-        if (UIGameHUD::Me) UIGameHUD::Me->ShowMessageText("Ad skipped in tutorial", kBannerSeconds);
+    if (PlatformManager::Me->SkipsRewardedAdInTutorial()) {
         SpawnAllItems();
         return Remove();
     }

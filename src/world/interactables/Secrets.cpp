@@ -10,7 +10,6 @@
 namespace tarvock {
 namespace {
 
-constexpr float kBannerSeconds = 2;
 /// The moment a secret counts as seen.
 constexpr float kRevealedAlpha = 0.5f;
 
@@ -19,7 +18,7 @@ bool IsPlayerWithController(const Collider& other) {
 }
 
 void ShowBanner(std::string_view text) {
-    if (UIGameHUD::Me) UIGameHUD::Me->ShowMessageText(text, kBannerSeconds);
+    if (UIGameHUD::Me) UIGameHUD::Me->ShowMessageText(text, UIGameHUD::kMessageSeconds);
 }
 
 }  // namespace
