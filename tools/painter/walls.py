@@ -170,7 +170,7 @@ def hole(cell, style, left, top, right, bottom):
 def worn(cell, sides, style):
     """Wears the cell away along its open sides: a ragged margin of air, and a dark rim inside it."""
     worn = cell.copy()
-    depth = {side: [1 + (style.chance(0.45)) + (style.chance(0.15)) for _ in range(CELL)] for side in sides}
+    depth = {side: ragged(style) for side in sides}
     for i in range(CELL):
         for side in sides:
             for d in range(depth[side][i]):
@@ -185,6 +185,15 @@ def worn(cell, sides, style):
             if any(0 <= a < CELL and 0 <= b < CELL and worn.get(a, b) is CLEAR for a, b in near):
                 rimmed.set(x, y, INK)
     return rimmed
+
+
+def ragged(style):
+    """How deep the wear goes at each pixel along a side: broken, in steps of whole chunks."""
+    depths, depth = [], style.random.randint(1, 3)
+    while len(depths) < CELL:
+        depths += [depth] * style.random.randint(2, 4)
+        depth = min(max(depth + style.random.choice((-2, -1, 1, 2)), 1), 4)
+    return depths[:CELL]
 
 
 def write_xpm(name, cells):
