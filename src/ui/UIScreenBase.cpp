@@ -24,6 +24,14 @@ Ref<SceneObject> UIScreenBase::GetChildObject(std::string_view name) const {
     return Utils::FindChildObject(&Owner(), name);
 }
 
+void SetActiveIfPresent(SceneObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetActiveIfPresent(const Component* control, bool active) {
+    if (control) control->Owner().SetActive(active);
+}
+
 void ShowPanel(SceneObject& panel, bool show) {
     panel.SetActive(show);
     if (const auto animator = panel.GetComponent<Animator>()) animator->SetBool("Show", show);

@@ -24,6 +24,11 @@ public:
     Ref<SceneObject> GetChildObject(std::string_view name) const;
 };
 
+/// Switches an object on or off that a screen's data may leave out.
+void SetActiveIfPresent(SceneObject* object, bool active);
+/// The same for the object of a control.
+void SetActiveIfPresent(const Component* control, bool active);
+
 /// Switches a popup or a panel on or off, and tells its animator, if it has one, through the parameter "Show".
 void ShowPanel(SceneObject& panel, bool show);
 

@@ -42,10 +42,6 @@ int FullStars(Difficulty won) {
     }
 }
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void UILevelSelection::Describe(Type<UILevelSelection>& type) {
@@ -63,9 +59,9 @@ void UILevelSelection::Describe(Type<UILevelSelection>& type) {
 void UILevelSelection::Initialize() {
     const GameManager& game = *GameManager::Me;
     const int world = game.CurrentWorldNumber;
-    SetActive(SkipLevelButtonObject, false);
-    SetActive(PlayButtonObject, false);
-    SetActive(missingLevelWarning, false);
+    SetActiveIfPresent(SkipLevelButtonObject, false);
+    SetActiveIfPresent(PlayButtonObject, false);
+    SetActiveIfPresent(missingLevelWarning, false);
     const Ref<SceneObject> container = GetChildObject("ButtonContainer");
     if (!container) return LogError("Button container cannot be null");
     int level = 0;
@@ -111,7 +107,7 @@ void UILevelSelection::ButtonChooseLevel(int worldNumber, int levelNumber) {
     if (GameManager::IsLevelNotDesignedYet(worldNumber, levelNumber))
         return ShowLevelNotDesignedYet(levelNumber, levelName);
     game.SetWorldLevelNumberAndName(game.CurrentWorldNumber, levelNumber);
-    SetActive(PlayButtonObject, true);
+    SetActiveIfPresent(PlayButtonObject, true);
     // Choosing is half of it: the next press of the same key plays.
     Utils::SetUISelectedObject(PlayButtonObject);
     if (PlatformManager::Me->IsAdsAvailable()) ShowSkipButtonIfOffered(worldNumber, levelNumber);
@@ -120,7 +116,7 @@ void UILevelSelection::ButtonChooseLevel(int worldNumber, int levelNumber) {
 void UILevelSelection::ShowLevelNotDesignedYet(int levelNumber, const std::string& levelName) const {
     LogError("Level not designed yet: {}.", levelName);
     const std::string text = fmt::format("LEVEL {} COMING SOON!", levelNumber);
-    SetActive(missingLevelWarning, true);
+    SetActiveIfPresent(missingLevelWarning, true);
     if (missingLevelWarning) {
         if (const auto label = Utils::FindChildComponent<Label>(missingLevelWarning, "Text")) label->text = text;
     }
@@ -131,8 +127,8 @@ void UILevelSelection::ShowSkipButtonIfOffered(int worldNumber, int levelNumber)
     const GameManager& game = *GameManager::Me;
     const auto next = game.GetNextLevelOfCurrentLevelAndWorld(levelNumber, worldNumber);
     const bool isWithinWorlds = next.world >= 1 && next.world <= GameManager::MAX_WORLDS && !next.end;
-    SetActive(SkipLevelButtonObject,
-              !next.unlocked && isWithinWorlds && game.GameTestCode() < kFirstCohortWithoutSkips);
+    SetActiveIfPresent(SkipLevelButtonObject,
+                       !next.unlocked && isWithinWorlds && game.GameTestCode() < kFirstCohortWithoutSkips);
 }
 
 void UILevelSelection::SkipLevel() {

@@ -22,10 +22,6 @@ bool ShowsLoginStatus() {
     return Utils::IsMobileDevice() && !PlatformManager::Me->IsFreeAmazonVersion;
 }
 
-void SetActive(const Ref<SceneObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void UIMainMenu::Describe(Type<UIMainMenu>& type) {
@@ -57,15 +53,15 @@ void UIMainMenu::Initialize() {
     InitMorrowfenButton();
     InitSocialButtons();
     const PlatformManager& platform = *PlatformManager::Me;
-    SetActive(Utils::FindChildObjectSingleDepth(&Owner(), "RateButton"), platform.ShouldShowRateButton());
-    SetActive(GetMoreCoins, platform.IsFreeVersion);
+    SetActiveIfPresent(Utils::FindChildObjectSingleDepth(&Owner(), "RateButton"), platform.ShouldShowRateButton());
+    SetActiveIfPresent(GetMoreCoins, platform.IsFreeVersion);
     if (CoinCountText && CoinCountText->Owner().Parent())
         CoinCountText->Owner().Parent()->SetActive(platform.IsFreeVersion);
-    SetActive(HomeMenuRedCircle, false);
+    SetActiveIfPresent(HomeMenuRedCircle, false);
     RefreshCoins();
     if (MessageText) MessageText->Owner().SetActive(ShowsLoginStatus());
-    SetActive(Utils::FindChildObjectSingleDepth(&Owner(), "AchievementsButton"), Utils::IsMobileDevice());
-    SetActive(StandaloneExitButton, platform.IsStandaloneVersion);
+    SetActiveIfPresent(Utils::FindChildObjectSingleDepth(&Owner(), "AchievementsButton"), Utils::IsMobileDevice());
+    SetActiveIfPresent(StandaloneExitButton, platform.IsStandaloneVersion);
     ShowRatingRequestIfDue();
 }
 
@@ -96,7 +92,7 @@ void UIMainMenu::InitMorrowfenButton() {
 
 void UIMainMenu::InitSocialButtons() const {
     for (const Ref<SceneObject>& button : {TwitterButton, YoutubeButton, InstagramButton}) {
-        SetActive(button, Utils::IsMobileDevice());
+        SetActiveIfPresent(button, Utils::IsMobileDevice());
     }
 }
 

@@ -26,10 +26,6 @@ Ref<T> Below(SceneObject* parent, std::string_view name) {
     return Utils::FindChildComponent<T>(parent, name);
 }
 
-void SetActive(SceneObject* object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 /// The price of an advert's reward, on a button that earns it.
 void ShowRewardAmount(SceneObject* button) {
     if (const auto cost = Below<Label>(button, "Cost")) {
@@ -51,13 +47,13 @@ void UIShop::Initialize(int selectTabIndex) {
     const bool isFirstSetUp = !PopupObject;
     if (isFirstSetUp) FindWidgets();
     const PlatformManager& platform = *PlatformManager::Me;
-    SetActive(WatchAdButton ? &WatchAdButton->Owner() : nullptr, platform.IsAdsAvailable());
+    SetActiveIfPresent(WatchAdButton, platform.IsAdsAvailable());
     ShowCoinButtons();
     if (!MainTab) WireTabs();
-    SetActive(GetMoreCoins, platform.IsFreeVersion);
+    SetActiveIfPresent(GetMoreCoins, platform.IsFreeVersion);
     RefreshPlayerCoins();
-    SetActive(PlayButton, selectTabIndex == kSkinsTabBeforePlay);
-    SetActive(BackButton, selectTabIndex != kSkinsTabBeforePlay);
+    SetActiveIfPresent(PlayButton, selectTabIndex == kSkinsTabBeforePlay);
+    SetActiveIfPresent(BackButton, selectTabIndex != kSkinsTabBeforePlay);
 
     const bool isSkins = selectTabIndex == kSkinsTab || selectTabIndex == kSkinsTabBeforePlay;
     Toggle& tab = isSkins ? *SkinsTab : selectTabIndex == kWeaponsTab ? *WeaponsTab : *AbilitiesTab;

@@ -15,10 +15,6 @@ bool IsMobile() {
     return PlatformManager::IsMobileDevice();
 }
 
-void SetActive(const Button* button, bool active) {
-    if (button) button->Owner().SetActive(active);
-}
-
 }  // namespace
 
 void UIShop::ShowCoinButtons() const {
@@ -29,13 +25,14 @@ void UIShop::ShowCoinButtons() const {
     const bool hasTwitter = game.HasGotCoinsForTwitter();
     const bool hasYoutube = game.HasGotCoinsForYoutube();
 
-    SetActive(RateGameButton, IsMobile() && platform.ShouldShowRateButton());
+    SetActiveIfPresent(RateGameButton, IsMobile() && platform.ShouldShowRateButton());
     const bool twitter = platform.showTwitterSubscribeCoinsButton && !hasTwitter && IsMobile();
-    SetActive(TwitterSubscribeButton, order == 2 ? twitter && gate && hasYoutube : twitter);
+    SetActiveIfPresent(TwitterSubscribeButton, order == 2 ? twitter && gate && hasYoutube : twitter);
     const bool youtube = platform.showYoutubeSubscribeCoinsButton && !hasYoutube && IsMobile();
-    SetActive(YoutubeSubscribeButton, order == 1 ? youtube && gate && hasTwitter : youtube);
-    SetActive(InstagramSubscribeButton, platform.showInstagramSubscribeCoinsButton && !game.HasGotCoinsForInstagram() &&
-                                            IsMobile() && gate && (hasYoutube || hasTwitter));
+    SetActiveIfPresent(YoutubeSubscribeButton, order == 1 ? youtube && gate && hasTwitter : youtube);
+    SetActiveIfPresent(InstagramSubscribeButton, platform.showInstagramSubscribeCoinsButton &&
+                                                     !game.HasGotCoinsForInstagram() && IsMobile() && gate &&
+                                                     (hasYoutube || hasTwitter));
 }
 
 bool UIShop::ShouldShowCoinButtons() {
