@@ -69,7 +69,13 @@ void GameServicesManager::OnSignIn(bool succeeded) {
 }
 
 bool GameServicesManager::IsInitialized() const {
-    return UsesLocalUser() ? LocalUser().IsAuthenticated() : Services().IsSignedIn();
+    // Asked before every upload of the save: a service that fails only counts as signed out.
+    try {
+        return UsesLocalUser() ? LocalUser().IsAuthenticated() : Services().IsSignedIn();
+    } catch (const std::exception& error) {
+        LogError("GameServicesManager.IsInitialized: {}", error.what());
+        return false;
+    }
 }
 
 void GameServicesManager::ShowAchievementsUI() {
