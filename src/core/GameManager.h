@@ -39,6 +39,8 @@ public:
 
     // Start-up, and the services that everything uses.
 
+    /// A level is being played and has not ended.
+    bool IsLevelStarted() const { return GameStatus == GamePlayStatus::Started; }
     /// In a level, but after a death or its end.
     bool HasPlayStopped() const { return GameStatus != GamePlayStatus::NotInGamePlay && !IsInGameplayMode; }
     bool HasStarted() const { return hasStarted; }

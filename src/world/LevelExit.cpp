@@ -9,7 +9,7 @@ namespace {
 
 /// A level that has ended must not end again: it would be counted twice, and its coins stored over later ones.
 bool IsPlayerLeaving(const Collider& other) {
-    return Utils::IsPlayer(&other) && GameManager::Me->GameStatus == GameManager::GamePlayStatus::Started;
+    return Utils::IsPlayer(&other) && GameManager::Me->IsLevelStarted();
 }
 
 }  // namespace

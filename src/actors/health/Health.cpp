@@ -21,10 +21,6 @@ constexpr int kLevelsPerExtraHeart = 3;
 constexpr int kExtraHeartsPerWorld = 5;
 constexpr int kMostScaling = 3;
 
-bool IsLevelRunning() {
-    return GameManager::Me->GameStatus == GameManager::GamePlayStatus::Started;
-}
-
 }  // namespace
 
 void Health::Describe(Type<Health>& type) {
@@ -52,7 +48,9 @@ void Health::ScaleWithLevel() {
 
 void Health::ApplyPlayerRules() {
     if (SettingsManager::Me && SettingsManager::Me->GodMode) SetHealth(kGodModeHealth);
-    if (IsLevelRunning() && GameManager::Me->IsDifficulty(GameManager::GameDifficultyOptions::UltraHard)) SetHealth(1);
+    if (GameManager::Me->IsLevelStarted() &&
+        GameManager::Me->IsDifficulty(GameManager::GameDifficultyOptions::UltraHard))
+        SetHealth(1);
 }
 
 bool Health::BelongsToPlayer() const {
@@ -60,7 +58,7 @@ bool Health::BelongsToPlayer() const {
 }
 
 bool Health::TakeDamageHelper(int amount, bool isCriticalHit, bool ignoreInvincibility, bool isPlayerMelee) {
-    if (BelongsToPlayer() && IsLevelRunning() && Utils::IsTutorialLevel() && amount >= health) {
+    if (BelongsToPlayer() && GameManager::Me->IsLevelStarted() && Utils::IsTutorialLevel() && amount >= health) {
         isInfiniteHealth = true;
         if (UIGameHUD::Me)
             UIGameHUD::Me->ShowMessageText("Damage ignored in tutorial mode", UIGameHUD::kMessageSeconds);
@@ -80,7 +78,7 @@ bool Health::TakeHeal(int amount) {
 }
 
 void Health::Knockback(Vec2 attackerPosition) {
-    if (!IsLevelRunning() || !entity || entity->IsPlayer()) return;
+    if (!GameManager::Me->IsLevelStarted() || !entity || entity->IsPlayer()) return;
     if (!entity->CanGetKnockedBack || !entity->FallDueToGravity) return;
     entity->Speed += kKnockback * Vec2(Sign(Owner().Position().x - attackerPosition.x), 1);
 }

@@ -61,7 +61,7 @@ bool HealthBase::TakeDamageHelper(int amount, bool, bool ignoreInvincibility, bo
 }
 
 bool HealthBase::TakeHeal(int amount) {
-    if (GameManager::Me->GameStatus != GameManager::GamePlayStatus::Started || dead || HasMaxHealth()) return false;
+    if (!GameManager::Me->IsLevelStarted() || dead || HasMaxHealth()) return false;
     health = std::min(maxHealth, health + amount);
     OnTakeHealEvent.Invoke();
     return true;

@@ -10,10 +10,6 @@ namespace {
 
 constexpr Vec2 kTextOffset{0, 8};
 
-bool IsLevelRunning() {
-    return GameManager::Me->GameStatus == GameManager::GamePlayStatus::Started;
-}
-
 void PlayFxAndDestroy(SceneObject& pickup, const std::string& sound) {
     Utils::PlayVFX("Particles/Explosion_Coin", pickup.Position());
     GameManager::Me->PlaySound(sound, false);
@@ -48,14 +44,14 @@ void Player::PickHeart(SceneObject& heart) {
 }
 
 void Player::PickedZeziz(int amount) {
-    if (amount <= 0 || !IsLevelRunning()) return;
+    if (amount <= 0 || !GameManager::Me->IsLevelStarted()) return;
     NumApples = std::min(NumApples + amount, GameManager::Me->MaxApples);
     GameManager::Me->ApplesCollectedInLevel += amount;
     UpdateZezizText();
 }
 
 void Player::PickedCoin(int amount) {
-    if (amount <= 0 || !IsLevelRunning()) return;
+    if (amount <= 0 || !GameManager::Me->IsLevelStarted()) return;
     NumCoins += amount;
     GameManager::Me->CoinsCollectedInLevel += amount;
     UpdateCoinText();
