@@ -246,10 +246,17 @@ def meadow_mossy(style):
 
 
 def meadow_burrow(style):
+    """A small burrow dug into the earth between the stones, a root hanging over its mouth."""
     cell = rubble(style)
-    hole(cell, style, 4, 6, 12, 12)
-    for x in range(4, 12):
-        cell.set(x, 5, style.tones[-1])
+    for y in range(5, 12):
+        for x in range(3, 13):
+            inside = ((x - 7.5) / 4.6) ** 2 + ((y - 8.5) / 3.2) ** 2
+            if inside < 1:
+                cell.set(x, y, INK if inside < 0.55 else EARTH[0])
+    for x in range(5, 11):
+        cell.set(x, 12, style.tones[2])
+    for y, x in ((5, 9), (6, 9), (7, 10), (8, 10)):
+        cell.set(x, y, EARTH[1])
     return cell
 
 
@@ -387,9 +394,9 @@ def citadel_grate(style):
 
 
 WORLDS = {
-    "MeadowWall": (Style(1, [INK, mix(EARTH[0], STONE[1], 0.5), mix(STONE[1], EARTH[1], 0.45), mix(STONE[2], EARTH[1], 0.3)], EARTH[0], (), 0, 0,
+    "MeadowWall": (Style(1, [mix(INK, EARTH[0], 0.5), mix(EARTH[0], STONE[1], 0.5), mix(STONE[2], EARTH[1], 0.5), mix(STONE[2], STONE[3], 0.3)], EARTH[0], (), 0, 0,
                          moss=(LEAF[0], LEAF[1])),
-                   meadow_plain, (meadow_roots, meadow_mossy, meadow_burrow, meadow_plain, meadow_roots)),
+                   meadow_plain, (meadow_burrow, meadow_mossy, meadow_roots, meadow_plain, meadow_roots)),
     "RampartsWall": (Style(2, [INK, STONE[1], mix(STONE[1], STONE[2], 0.5), STONE[2]], INK, (5, 5, 6), 6, 10,
                            accents=(SKY[0], mix(SKY[0], SKY[1], 0.5)), moss=(LEAF[0], LEAF[1])),
                      ramparts_plain,
