@@ -1,8 +1,11 @@
 #include "core/GameManager.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Toggle.h"
 #include "support/GameTest.h"
+#include "ui/menu/UIChoices.h"
 #include "ui/menu/UISelection.h"
+#include "ui/shop/UICustomizeCharacter.h"
 #include "ui/story/UIStoryScreens.h"
 
 namespace tarvock {
@@ -101,6 +104,45 @@ TEST_F(MenuTest, NextCompletesTheLineBeingTypedAndTheIntroEndsOnAnEmptyLine) {
     EXPECT_LT(text.text.size(), std::string("That was an unusual dream...\nI saw").size());
     RunSeconds(60);
     EXPECT_TRUE(text.text.ends_with("May an angel guide my way.\n\n"));
+}
+
+TEST_F(MenuTest, TheEquipmentScreenShowsTheHeroinesSkinAndHidesAnItemThatIsNotInTheCatalogue) {
+    GameManager& game = *GameManager::Me;
+    game.SetPlayerMale(false);
+    game.SetItemEquipped("Weapon", "Weapon.NoSuchThing");
+    UICustomizeCharacter::Me->Initialize();
+
+    const auto panel = [](std::string_view name) { return UICustomizeCharacter::Me->GetChildObject(name); };
+    const auto skin = FindItem(game.SkinList->Skins, game.GetItemEquipped("Skin"));
+    ASSERT_NE(skin->Sprite_Female.area, skin->Sprite.area);
+    EXPECT_EQ(panel("SelectedSkinPanel")->Find("SelectedItemImage")->GetComponent<Image>()->sprite.area,
+              skin->Sprite_Female.area);
+    EXPECT_FALSE(panel("SelectedWeaponPanel")->IsActiveSelf());
+    EXPECT_TRUE(panel("SelectedAbilityPanel")->IsActiveSelf());
+}
+
+TEST_F(MenuTest, TheDifficultyScreenTurnsOnTheStoredDifficultyAndAnEndlessRunStoresHard) {
+    GameManager& game = *GameManager::Me;
+    const auto shownOn = [] {
+        UIDifficultySelection::Me->Initialize();
+        for (const char* name : {"EasyDifficulty", "CasualDifficulty", "HardDifficulty", "UltraHardDifficulty"}) {
+            if (UIDifficultySelection::Me->GetChildObject(name)->GetComponent<Toggle>()->IsOn()) return name;
+        }
+        return "none";
+    };
+    for (const auto& [stored, toggle] : {std::pair{Difficulty::Easy, "EasyDifficulty"},
+                                         {Difficulty::Casual, "CasualDifficulty"},
+                                         {Difficulty::Hard, "HardDifficulty"},
+                                         {Difficulty::UltraHard, "UltraHardDifficulty"},
+                                         {Difficulty::None, "UltraHardDifficulty"}}) {
+        game.SetGameDifficulty(stored);
+        EXPECT_STREQ(shownOn(), toggle) << EnumName(stored);
+    }
+
+    game.SetGameDifficulty(Difficulty::Easy);
+    UIChooseGameMode::OnSelectEndlessMode();
+    EXPECT_EQ(game.GameDifficulty(), Difficulty::Hard);
+    EXPECT_STREQ(shownOn(), "HardDifficulty");
 }
 
 }  // namespace
