@@ -394,7 +394,7 @@ def citadel_grate(style):
 
 
 WORLDS = {
-    "MeadowWall": (Style(1, [mix(INK, EARTH[0], 0.5), mix(EARTH[0], STONE[1], 0.5), mix(STONE[2], EARTH[1], 0.5), mix(STONE[2], STONE[3], 0.3)], EARTH[0], (), 0, 0,
+    "MeadowWall": (Style(1, [mix(INK, STONE[1], 0.4), mix(STONE[1], EARTH[0], 0.35), mix(STONE[1], STONE[2], 0.55), mix(STONE[2], STONE[3], 0.3)], mix(INK, STONE[1], 0.7), (), 0, 0,
                          moss=(LEAF[0], LEAF[1])),
                    meadow_plain, (meadow_burrow, meadow_mossy, meadow_roots, meadow_plain, meadow_roots)),
     "RampartsWall": (Style(2, [INK, STONE[1], mix(STONE[1], STONE[2], 0.5), STONE[2]], INK, (5, 5, 6), 6, 10,
