@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/C.h"
 #include "core/GameMode.h"
 #include "core/items/Catalogue.h"
 #include "core/save/SavedItems.h"
@@ -32,7 +33,7 @@ public:
     /// True while a level is being played, paused or not; false from a death or the level's end.
     bool IsInGameplayMode = false;
     tarvock::GameMode GameMode;
-    Vec2 TileSize{16, 16};
+    Vec2 TileSize = C::TILE_SIZE;
     int MaxApples = 30;
 
     static void Describe(Type<GameManager>& type);

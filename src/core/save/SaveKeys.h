@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/C.h"
 #include "core/save/SaveGameManager.h"
 
 // The keys of the save file, for this folder only. Players' saves hold them, misspellings and all: never change one.
@@ -17,10 +18,10 @@ inline constexpr std::string_view kTestCode = "Test.Code";
 inline constexpr std::string_view kFirstLaunchComplete = "Game.First.Launch.Complete";
 inline constexpr std::string_view kLaunchCount = "Game.Launch.Count";
 inline constexpr std::string_view kInstallTime = "Game.Install.Time";
-inline constexpr std::string_view kMusicVolume = "Options.Music.Vol";
-inline constexpr std::string_view kEffectsVolume = "Options.SFX.Vol";
-inline constexpr std::string_view kControlsOpacity = "Options.Controls.Opacity";
-inline constexpr std::string_view kGraphicsQuality = "Options.Graphics.Quality";
+inline constexpr std::string_view kMusicVolume = C::OPTIONS_MUSIC_VOL;
+inline constexpr std::string_view kEffectsVolume = C::OPTIONS_SFX_VOL;
+inline constexpr std::string_view kControlsOpacity = C::OPTIONS_CONTROLS_OPACITY;
+inline constexpr std::string_view kGraphicsQuality = C::OPTIONS_GRAPHICS_QUALITY;
 inline constexpr std::string_view kControlLayout = "Controller.Type";
 inline constexpr std::string_view kCustomRatingDone = "Custom.Rating.Done";
 inline constexpr std::string_view kNativeRatingDone = "Android.Native.Rating.Done";

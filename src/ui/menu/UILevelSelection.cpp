@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/C.h"
 #include "core/GameManager.h"
 #include "core/SettingsManager.h"
 #include "core/Utils.h"
@@ -16,9 +17,6 @@ namespace tarvock {
 namespace {
 
 using Difficulty = GameManager::GameDifficultyOptions;
-
-/// The cohort from which on no level can be skipped; new saves belong to it.
-constexpr int kFirstCohortWithoutSkips = 100;
 
 void SetText(SceneObject* button, std::string_view name, std::string text) {
     Utils::FindChildComponent<Label>(button, name)->text = std::move(text);
@@ -127,8 +125,8 @@ void UILevelSelection::ShowSkipButtonIfOffered(int worldNumber, int levelNumber)
     const GameManager& game = *GameManager::Me;
     const auto next = game.GetNextLevelOfCurrentLevelAndWorld(levelNumber, worldNumber);
     const bool isWithinWorlds = next.world >= 1 && next.world <= GameManager::MAX_WORLDS && !next.end;
-    SetActiveIfPresent(SkipLevelButtonObject,
-                       !next.unlocked && isWithinWorlds && game.GameTestCode() < kFirstCohortWithoutSkips);
+    SetActiveIfPresent(SkipLevelButtonObject, !next.unlocked && isWithinWorlds &&
+                                                  game.GameTestCode() < C::GAME_TEST_CODE_HIDE_SKIP_LEVEL_BUTTON);
 }
 
 void UILevelSelection::SkipLevel() {
