@@ -7,9 +7,9 @@
 namespace tarvock {
 namespace {
 
-const TileGrid* GridOf(SceneObject& level, std::string_view child) {
+Ref<TileGrid> GridOf(SceneObject& level, std::string_view child) {
     const Ref<SceneObject> found = level.Find(child);
-    return found ? found->GetComponent<TileGrid>().Get() : nullptr;
+    return found ? found->GetComponent<TileGrid>() : nullptr;
 }
 
 /// How many of the grid's top rows are filled from side to side.
@@ -33,32 +33,31 @@ void WeatherShelter::OnCreate() {
 
 void WeatherShelter::OnFrame() {
     const Ref<SceneObject> current = GameManager::Me ? GameManager::Me->CurrentLevel() : nullptr;
-    const TileGrid* solid = current ? GridOf(*current, "Solid") : nullptr;
-    if (!solid) {
-        sheltered.clear();
-        level = nullptr;
-        return;
+    if (current != level) {
+        level = current;
+        solid = current ? GridOf(*current, "Solid") : nullptr;
+        wall = current ? GridOf(*current, "Wall") : nullptr;
+        versions = {-1, -1};
     }
-    const TileGrid* wall = GridOf(*current, "Wall");
+    if (!solid) return sheltered.clear();
     const std::pair seen(solid->Version(), wall ? wall->Version() : 0);
-    if (current == level && seen == versions) return;
-    level = current;
+    if (seen == versions) return;
     versions = seen;
-    Rebuild(*solid, wall);
+    Rebuild();
 }
 
 /// Walks down each column from the level's frame: open sky until the first ground, sheltered below it, and never
 /// in front of ground or back wall.
-void WeatherShelter::Rebuild(const TileGrid& solid, const TileGrid* wall) {
-    origin = solid.Owner().Position();
-    corner = solid.Begin();
-    extent = {solid.End().x - corner.x, solid.End().y - corner.y};
+void WeatherShelter::Rebuild() {
+    origin = solid->Owner().Position();
+    corner = solid->Begin();
+    extent = {solid->End().x - corner.x, solid->End().y - corner.y};
     sheltered.assign(static_cast<std::size_t>(extent.x) * extent.y, 1);
-    const int top = solid.End().y - 1 - FrameRows(solid);
-    for (int x = corner.x; x < solid.End().x; ++x) {
+    const int top = solid->End().y - 1 - FrameRows(*solid);
+    for (int x = corner.x; x < solid->End().x; ++x) {
         bool roofed = false;
         for (int y = top; y >= corner.y; --y) {
-            roofed = roofed || solid.HasTile({x, y});
+            roofed = roofed || solid->HasTile({x, y});
             const bool open = !roofed && !(wall && wall->HasTile({x, y}));
             sheltered[(y - corner.y) * extent.x + (x - corner.x)] = open ? 0 : 1;
         }

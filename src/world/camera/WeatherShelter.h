@@ -18,9 +18,11 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
-    void Rebuild(const TileGrid& solid, const TileGrid* wall);
+    void Rebuild();
 
     Ref<SceneObject> level;
+    Ref<TileGrid> solid;
+    Ref<TileGrid> wall;
     std::pair<int, int> versions;
     /// The level's cells, a row at a time from the bottom, starting at `corner`.
     std::vector<std::uint8_t> sheltered;
