@@ -1,12 +1,6 @@
 #include "engine/data/DataNode.h"
 
-#include <yaml-cpp/eventhandler.h>
-#include <yaml-cpp/exceptions.h>
-#include <yaml-cpp/parser.h>
-
 #include <algorithm>
-#include <map>
-#include <sstream>
 
 namespace tarvock {
 
@@ -28,73 +22,6 @@ auto FindEntry(Entries& entries, std::string_view key) {
 
 }  // namespace
 
-/// Builds the nodes of one document from the parser's events.
-class YamlReader final : public YAML::EventHandler {
-public:
-    explicit YamlReader(std::string fileName) : file(std::make_shared<const std::string>(std::move(fileName))) {}
-
-    DataNode Read(const std::string& yaml) {
-        std::istringstream stream(yaml);
-        try {
-            YAML::Parser(stream).HandleNextDocument(*this);
-        } catch (const YAML::Exception& error) {
-            DataNode({file, error.mark.line + 1}).Fail("{}", error.msg);
-        }
-        return document;
-    }
-
-private:
-    using Kind = DataNode::Kind;
-    using Mark = const YAML::Mark&;
-    using Style = YAML::EmitterStyle::value;
-
-    struct Open {
-        DataNode::Content content;
-        YAML::anchor_t anchor;
-    };
-
-    void OnDocumentStart(Mark) override {}
-    void OnDocumentEnd() override {}
-    void OnNull(Mark mark, YAML::anchor_t anchor) override { Add(DataNode({file, mark.line + 1}), anchor); }
-    void OnAlias(Mark, YAML::anchor_t anchor) override { Add(anchors[anchor], YAML::NullAnchor); }
-    void OnScalar(Mark mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
-        Add(DataNode({file, mark.line + 1, Kind::Text, text}), anchor);
-    }
-    void OnSequenceStart(Mark mark, const std::string&, YAML::anchor_t anchor, Style) override {
-        open.push_back({{file, mark.line + 1, Kind::List}, anchor});
-    }
-    void OnMapStart(Mark mark, const std::string&, YAML::anchor_t anchor, Style) override {
-        open.push_back({{file, mark.line + 1, Kind::Map}, anchor});
-    }
-    void OnSequenceEnd() override { Close(); }
-    void OnMapEnd() override {
-        DataNode::Content& map = open.back().content;
-        const std::vector<DataNode> keysAndValues = std::exchange(map.items, {});
-        for (std::size_t index = 0; index + 1 < keysAndValues.size(); index += 2) {
-            const DataNode& key = keysAndValues[index];
-            if (FindEntry(map.entries, key.Text()) != map.entries.end()) key.Fail("\"{}\" is given twice", key.Text());
-            map.entries.push_back({key, keysAndValues[index + 1]});
-        }
-        Close();
-    }
-
-    void Close() {
-        Open closed = std::move(open.back());
-        open.pop_back();
-        Add(DataNode(std::move(closed.content)), closed.anchor);
-    }
-
-    void Add(const DataNode& node, YAML::anchor_t anchor) {
-        if (anchor != YAML::NullAnchor) anchors[anchor] = node;
-        (open.empty() ? document : open.back().content.items.emplace_back()) = node;
-    }
-
-    std::shared_ptr<const std::string> file;
-    std::vector<Open> open;
-    std::map<YAML::anchor_t, DataNode> anchors;
-    DataNode document{{file, 1}};
-};
-
 DataNode::DataNode() {
     static const auto nothing = std::make_shared<const Content>();
     content = nothing;
@@ -102,8 +29,9 @@ DataNode::DataNode() {
 
 DataNode::DataNode(Content content) : content(std::make_shared<const Content>(std::move(content))) {}
 
-DataNode DataNode::Parse(const std::string& yaml, std::string fileName) {
-    return YamlReader(std::move(fileName)).Read(yaml);
+DataNode DataNode::Written(std::shared_ptr<const std::string> file, int line, Kind kind, std::string text,
+                           std::vector<DataNode> items, std::vector<Entry> entries) {
+    return DataNode({std::move(file), line, kind, std::move(text), std::move(items), std::move(entries)});
 }
 
 DataNode DataNode::WithText(std::string text) const {

@@ -70,9 +70,11 @@ public:
 
 private:
     struct Content;
-    friend class YamlReader;
+    friend class YamlParser;
 
     explicit DataNode(Content content);
+    static DataNode Written(std::shared_ptr<const std::string> file, int line, Kind kind, std::string text = {},
+                            std::vector<DataNode> items = {}, std::vector<Entry> entries = {});
     [[noreturn]] void Throw(const std::string& message) const;
 
     std::shared_ptr<const Content> content;
