@@ -122,6 +122,17 @@ TEST_F(GameManagerTest, TheFaderWorksInAPauseAndNeverStaysBlack) {
     EXPECT_FALSE(ScreenFader::Me->IsVisible());
 }
 
+TEST_F(GameManagerTest, TheLowestGraphicsQualityHalvesTheFrameRateFromTheNextLaunch) {
+    for (const auto& [quality, rate] : {std::pair{1, 30}, {3, 60}, {2, 60}}) {
+        const int before = Time::FrameRate();
+        Game().SetGraphicsQuality(quality);
+        RunFrames(1);
+        EXPECT_EQ(Time::FrameRate(), before) << quality;
+        Play("restart\nframes 5");
+        EXPECT_EQ(Time::FrameRate(), rate) << quality;
+    }
+}
+
 TEST_F(GameManagerTest, TheSameScriptAndSeedGiveTheSameGame) {
     std::string script = "restart\nlevel Corridor\nhold left 8\nset field Player Player.MeleeCritPercent = 0.5\n";
     for (int blow = 0; blow < 8; ++blow) script += "hold attack 12\nframes 20\nprint played Sounds/SwordHit2\n";
