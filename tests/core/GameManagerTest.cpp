@@ -113,6 +113,26 @@ TEST_F(GameManagerTest, AnEndlessRunCountsExitsAndDeathsOnceAndKeepsNoRecords) {
     EXPECT_EQ(Game().GameMode.EndlessModeChestCount, 1);
 }
 
+TEST_F(GameManagerTest, TheLevelBannerTellsTheLivesLeftOrHowFarTheRunHasCome) {
+    using Mode = GameMode::GameModes;
+    struct Banner {
+        Difficulty difficulty;
+        Mode mode;
+        const char* text;
+    };
+    for (const auto& [difficulty, mode, text] :
+         {Banner{Difficulty::Hard, Mode::Story, "Level 2: 1 life left"},
+          Banner{Difficulty::Easy, Mode::Story, "Level 2: Infinite lives left"},
+          Banner{Difficulty::Casual, Mode::Story, "Level 2: 3 lives left"},
+          Banner{Difficulty::Hard, Mode::EndlessMode, "Endless Adventure: Level 1"}}) {
+        Game().SetGameDifficulty(difficulty);
+        Game().ResetLivesPerLevel();
+        Game().GameMode.SetGameMode(mode);
+        Game().GameMode.SetLevelStartText();
+        Play(fmt::format("expect text GameHUD/MessageText = \"{}\"", text));
+    }
+}
+
 TEST_F(GameManagerTest, TheFaderWorksInAPauseAndNeverStaysBlack) {
     Time::SetScale(0);
     ScreenFader::Me->FadeIn();
