@@ -65,6 +65,19 @@ TEST_F(ObjectPoolTest, ResetDropsQueuedAndLoadingRequestsAndABadKeyGivesNull) {
     EXPECT_FALSE(arrived[0] || arrived[1]);
 }
 
+TEST_F(ObjectPoolTest, ThePreloaderKeepsOneToTenOfEachKeyReady) {
+    for (const auto& [asked, kept] : {std::pair{25, 10U}, {0, 1U}}) {
+        const std::string key = fmt::format("Thing{}", asked);
+        WriteData(key + ".yaml", "tag: Thing");
+        Make(fmt::format("components: {{ObjectPoolPreloader: {{objectsToPreload: [{}], numItemsToPreload: {}}}}}", key,
+                         asked));
+        RunSeconds(7);
+        arrived.clear();
+        for (std::size_t count = 0; count <= kept; ++count) Request(key);
+        EXPECT_EQ(arrived.size(), kept) << asked;
+    }
+}
+
 TEST_F(ObjectPoolTest, WhatHasALifetimeLivesAWholeOneEachTimeItIsTaken) {
     WriteData("Timed.yaml", "components: {DestroyObjectAfterWaitTime: {TimeInSecs: 0.8}}");
     WriteData("Loot.yaml",
