@@ -2,7 +2,6 @@
 
 #include "actors/player/Player.h"
 #include "core/GameManager.h"
-#include "core/Utils.h"
 #include "engine/scene/Scene.h"
 
 namespace tarvock {
@@ -27,7 +26,7 @@ void Checkpoint::OnCreate() {
 }
 
 void Checkpoint::OnTriggerStay(Collider& other) {
-    if (Pickable && Utils::IsPlayer(&other) && other.GetComponent<Player>()) OnPlayerTrigger();
+    if (Pickable && Player::Of(other.Owner())) OnPlayerTrigger();
 }
 
 void Checkpoint::OnPlayerTrigger() {

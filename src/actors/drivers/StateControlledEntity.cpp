@@ -25,8 +25,7 @@ void StateControlledEntity::DamageHealthOfObject(const tarvock::Entity* attacker
 
 void StateControlledEntity::HandleCollisionWithPlayerOrPet(const tarvock::Entity& attacker, const SceneObject& object) {
     if (attacker.healthBase && attacker.healthBase->dead) return;
-    const bool isPlayer = Utils::IsPlayer(&object) && object.GetComponent<Player>();
-    if (isPlayer || Utils::IsPet(&object)) DamageHealthOfObject(&attacker, object);
+    if (Player::Of(object) || Utils::IsPet(&object)) DamageHealthOfObject(&attacker, object);
 }
 
 void StateControlledEntity::OnCreate() {

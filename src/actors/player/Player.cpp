@@ -85,6 +85,10 @@ void Player::Describe(Type<Player>& type) {
     type.Operation("UseItem", &Player::UseItem);
 }
 
+Ref<Player> Player::Of(const SceneObject& object) {
+    return Utils::IsPlayer(&object) ? object.GetComponent<Player>() : nullptr;
+}
+
 void Player::OnCreate() {
     IsMale = GameManager::Me->IsPlayerMale();
     abilityScriptController = Utils::FindChildComponent<FlowGraphOwner>(&Owner(), "AbilityScript");

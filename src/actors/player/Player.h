@@ -56,6 +56,8 @@ public:
 
     // Player.cpp
     static void Describe(Type<Player>& type);
+    /// The hero, if the object is tagged as the player and carries the controller; a look-alike is nobody.
+    static Ref<Player> Of(const SceneObject& object);
     States State() const { return fsm.Current(); }
     void ChangeState(States state) { fsm.ChangeState(state, Transition::Overwrite); }
     bool IsPlayer() const override { return true; }

@@ -51,8 +51,8 @@ void Door::Describe(Type<Door>& type) {
 }
 
 void Door::OnTriggerStay(Collider& other) {
-    if (!Pickable || other.Owner().tag != "Player") return;
-    if (const Ref<Player> player = other.GetComponent<Player>()) OnPlayerTrigger(*player);
+    if (!Pickable) return;
+    if (const Ref<Player> player = Player::Of(other.Owner())) OnPlayerTrigger(*player);
 }
 
 void Door::OnPlayerTrigger(Player&) {

@@ -13,10 +13,6 @@ namespace {
 /// The moment a secret counts as seen.
 constexpr float kRevealedAlpha = 0.5f;
 
-bool IsPlayerWithController(const Collider& other) {
-    return other.Owner().tag == "Player" && other.GetComponent<Player>();
-}
-
 void ShowBanner(std::string_view text) {
     if (UIGameHUD::Me) UIGameHUD::Me->ShowMessageText(text, UIGameHUD::kMessageSeconds);
 }
@@ -96,7 +92,7 @@ void ShowUIOnColliderTrigger::OnCreate() {
 }
 
 void ShowUIOnColliderTrigger::OnTriggerEnter(Collider& other) {
-    if (!colliderTriggered && IsPlayerWithController(other)) Show();
+    if (!colliderTriggered && Player::Of(other.Owner())) Show();
 }
 
 void ShowUIOnColliderTrigger::OnTriggerStay(Collider& other) {
@@ -104,7 +100,7 @@ void ShowUIOnColliderTrigger::OnTriggerStay(Collider& other) {
 }
 
 void ShowUIOnColliderTrigger::OnTriggerExit(Collider& other) {
-    if (!colliderTriggered || isBeingDestroyed || !IsPlayerWithController(other)) return;
+    if (!colliderTriggered || isBeingDestroyed || !Player::Of(other.Owner())) return;
     StopAllRoutines();
     colliderTriggered = false;
     if (state != State::Invisible) StartRoutine(HideRoutine());

@@ -10,10 +10,6 @@
 namespace tarvock {
 namespace {
 
-Ref<Player> PlayerOf(const Collider& other) {
-    return other.Owner().tag == "Player" ? other.GetComponent<Player>() : nullptr;
-}
-
 void ShakeIfPixelCamera() {
     if (PixelCameraController::instance) GameManager::Me->ShakeCamera();
 }
@@ -27,7 +23,7 @@ void HealthPotion::Describe(Type<HealthPotion>& type) {
 
 void HealthPotion::OnTriggerStay(Collider& other) {
     if (!Pickable) return;
-    if (const Ref<Player> player = PlayerOf(other)) OnPlayerTrigger(*player);
+    if (const Ref<Player> player = Player::Of(other.Owner())) OnPlayerTrigger(*player);
 }
 
 void HealthPotion::OnPlayerTrigger(Player& player) {
@@ -54,7 +50,7 @@ void Refill::OnCreate() {
 
 void Refill::OnTriggerStay(Collider& other) {
     if (!Pickable) return;
-    if (const Ref<Player> player = PlayerOf(other)) OnPlayerTrigger(*player);
+    if (const Ref<Player> player = Player::Of(other.Owner())) OnPlayerTrigger(*player);
 }
 
 void Refill::OnPlayerTrigger(Player& player) {

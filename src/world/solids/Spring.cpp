@@ -14,8 +14,7 @@ void Spring::Describe(Type<Spring>& type) {
 }
 
 void Spring::OnTriggerEnter(Collider& other) {
-    if (!Utils::IsPlayer(&other)) return;
-    if (const Ref<Player> player = other.GetComponent<Player>()) OnPlayerTrigger(*player);
+    if (const Ref<Player> player = Player::Of(other.Owner())) OnPlayerTrigger(*player);
 }
 
 void Spring::OnPlayerTrigger(Player& player) {
