@@ -158,6 +158,7 @@ def moss(cell, style, amount):
         for step in range(style.random.randint(1, 3)):
             if y + step < CELL:
                 cell.set(x, y + step, style.moss[0] if step else style.moss[-1])
+    return cell
 
 
 def hole(cell, style, left, top, right, bottom):
@@ -165,6 +166,7 @@ def hole(cell, style, left, top, right, bottom):
     for y in range(top, bottom):
         for x in range(left, right):
             cell.set(x, y, INK if y > top else style.tones[0])
+    return cell
 
 
 def worn(cell, sides, style):
@@ -224,9 +226,7 @@ def sheet(name, style, plain, extras):
 
 # The meadow's caves and hollow trunks: stones in dark earth, roots and moss.
 def meadow_plain(style):
-    cell = rubble(style)
-    moss(cell, style, 3)
-    return cell
+    return moss(rubble(style), style, 3)
 
 
 def meadow_roots(style):
@@ -240,9 +240,7 @@ def meadow_roots(style):
 
 
 def meadow_mossy(style):
-    cell = rubble(style)
-    moss(cell, style, 14)
-    return cell
+    return moss(rubble(style), style, 14)
 
 
 def meadow_burrow(style):
@@ -262,9 +260,7 @@ def meadow_burrow(style):
 
 # The ramparts: coursed ashlar, dark with rain, a few stones blue.
 def ramparts_plain(style):
-    cell = coursed(style)
-    moss(cell, style, 1)
-    return cell
+    return moss(coursed(style), style, 1)
 
 
 def ramparts_streaked(style):
@@ -300,16 +296,12 @@ def ramparts_ring(style):
 
 
 def ramparts_gone(style):
-    cell = coursed(style)
-    hole(cell, style, 2, 5, 9, 8)
-    return cell
+    return hole(coursed(style), style, 2, 5, 9, 8)
 
 
 # The crypt: great teal blocks, old and cracked, with bones and runes in them.
 def crypt_plain(style):
-    cell = coursed(style)
-    moss(cell, style, 2)
-    return cell
+    return moss(coursed(style), style, 2)
 
 
 def crypt_bones(style):
