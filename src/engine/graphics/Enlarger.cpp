@@ -1,36 +1,51 @@
 #include "engine/graphics/Enlarger.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/graphics/PixelRuns.h"
 
 namespace tarvock {
+namespace {
+
+constexpr int kQuad = 4;
+
+std::span<Pixel> Part(std::span<Pixel> row, int begin, int end) {
+    return row.subspan(begin, end - begin);
+}
+
+}  // namespace
 
 void Enlarger::Copy(const Picture& layer, const PixelRows& target) {
     Prepare(layer, target);
     for (int y = 0; y < target.height; ++y) {
         const Tap tap = TapAt(y, layer.Height(), target.height);
-        const WideRow& row = Widen(layer, tap.source);
+        const WideRow& row = Widen(layer, tap.source, false);
         if (tap.nextWeight == 0) {
             std::copy(row.pixels.begin(), row.pixels.end(), target.Row(y).data());
         } else {
-            MixRuns(row.pixels, Widen(layer, tap.source + 1).pixels, tap.nextWeight, target.Row(y));
+            MixRuns(row.pixels, Widen(layer, tap.source + 1, false).pixels, tap.nextWeight, target.Row(y));
         }
     }
 }
 
 void Enlarger::Overlay(const Picture& layer, const PixelRows& target) {
     Prepare(layer, target);
+    FindInkedRows(layer);
     for (int y = 0; y < target.height; ++y) {
         const Tap tap = TapAt(y, layer.Height(), target.height);
-        const WideRow& row = Widen(layer, tap.source);
-        const WideRow& next = tap.nextWeight == 0 ? row : Widen(layer, tap.source + 1);
-        if (row.isClear && next.isClear) continue;
-        if (tap.nextWeight == 0) {
-            LayRun(row.pixels, target.Row(y));
-        } else {
-            MixRuns(row.pixels, next.pixels, tap.nextWeight, mixedRow);
-            LayRun(mixedRow, target.Row(y));
+        const bool isSeam = tap.nextWeight != 0;
+        std::span<const Pixel> row = Widen(layer, tap.source, true).pixels;
+        std::span<const Pixel> next = isSeam ? Widen(layer, tap.source + 1, true).pixels : row;
+        FindShownRuns(tap.source, isSeam ? tap.source + 1 : tap.source);
+        for (const Stretch part : shownRuns) {
+            const auto [begin, end] = ColumnsOf(part);
+            std::span<const Pixel> front = row.subspan(begin, end - begin);
+            if (isSeam) {
+                MixRuns(front, next.subspan(begin, end - begin), tap.nextWeight, Part(mixedRow, begin, end));
+                front = Part(mixedRow, begin, end);
+            }
+            LayRun(front, Part(target.Row(y), begin, end));
         }
     }
 }
@@ -45,33 +60,129 @@ Enlarger::Tap Enlarger::TapAt(int target, int sourceSize, int targetSize) {
 
 void Enlarger::Prepare(const Picture& layer, const PixelRows& target) {
     for (WideRow& row : rows) row.source = -1;
-    if (layerWidth == layer.Width() && std::ssize(columns) == target.width) return;
+    if (layerWidth == layer.Width() && targetWidth == target.width) return;
     layerWidth = layer.Width();
-    columns.clear();
-    seams.clear();
-    for (int x = 0; x < target.width; ++x) {
-        const Tap tap = TapAt(x, layerWidth, target.width);
-        columns.push_back(tap.source);
-        if (tap.nextWeight != 0) seams.push_back(tap);
+    targetWidth = target.width;
+    runs.clear();
+    for (int x = 0; x < targetWidth; ++x) AddColumn(TapAt(x, layerWidth, targetWidth));
+    firstRunOf.resize(layerWidth + 1);
+    int run = 0;
+    for (int column = 0; column <= layerWidth; ++column) {
+        while (run < std::ssize(runs) && runs[run].source < column) ++run;
+        firstRunOf[column] = run;
     }
-    mixedRow.resize(columns.size());
-    for (WideRow& row : rows) row = {-1, true, std::vector<Pixel>(columns.size())};
+    mixedRow.resize(targetWidth);
+    seams.resize(layerWidth);
+    seamWeights.assign(layerWidth, 0);
+    for (const Run& run : runs) seamWeights[run.source] = run.nextWeight | run.nextWeight << 16;
+    areRunsShort = std::ranges::all_of(runs, [](const Run& run) { return run.count <= kQuad; });
+    for (WideRow& row : rows) row = {-1, {}, std::vector<Pixel>(targetWidth)};
 }
 
-const Enlarger::WideRow& Enlarger::Widen(const Picture& layer, int y) {
+void Enlarger::AddColumn(const Tap& tap) {
+    Run* last = runs.empty() ? nullptr : &runs.back();
+    if (!last || last->source != tap.source || last->nextWeight != 0) {
+        runs.push_back({tap.target, tap.nextWeight == 0, tap.source, tap.nextWeight});
+    } else if (tap.nextWeight == 0) {
+        ++last->count;
+    } else {
+        last->nextWeight = tap.nextWeight;
+    }
+}
+
+const Enlarger::WideRow& Enlarger::Widen(const Picture& layer, int y, bool onlyInked) {
     WideRow& row = rows[y % 2];
     if (row.source == y) return row;
     row.source = y;
-    const bool wasClear = row.isClear;
-    row.isClear = IsClearRun(layer.Row(y));
-    if (wasClear && row.isClear) return row;
-    const Pixel* source = layer.Row(y).data();
-    Pixel* wide = row.pixels.data();
-    std::ranges::transform(columns, wide, [source](int x) { return source[x]; });
-    for (const Tap& seam : seams) {
-        wide[seam.target] = Mix(source[seam.source], source[seam.source + 1], seam.nextWeight);
+    const Stretch all{0, static_cast<int>(runs.size())};
+    if (onlyInked) {
+        FindShownRuns(y, y);
+    } else {
+        shownRuns.clear();
+        if (!IsClearRun(layer.Row(y))) shownRuns.push_back(all);
     }
+    if (shownRuns.size() != 1 || shownRuns.front() != all) {
+        for (const Stretch part : row.written) {
+            const auto [begin, end] = ColumnsOf(part);
+            std::fill(row.pixels.begin() + begin, row.pixels.begin() + end, kClearPixel);
+        }
+    }
+    row.written = shownRuns;
+    for (const Stretch part : row.written) WidenRuns(layer, y, part, row.pixels.data());
     return row;
+}
+
+void Enlarger::WidenRuns(const Picture& layer, int y, Stretch part, Pixel* wide) const {
+    const Run* run = runs.data() + part.begin;
+    const Run* const last = runs.data() + part.end;
+    const int firstSource = run->source;
+    const std::span<const Pixel> row = layer.Row(y).subspan(firstSource);
+    MixWithNext(row, std::span(seamWeights).subspan(firstSource),
+                std::span(seams).first(last[-1].source + 1 - firstSource));
+    const Pixel* source = row.data() - firstSource;
+    const Pixel* seam = seams.data() - firstSource;
+
+    // Four at a time, and the seam after them even where there is none, for it is then the same pixel: the next run
+    // writes over what is too many. Only the last few runs must keep inside.
+    const int end = last[-1].End();
+    const Run* exact = last;
+    while (exact > run && (exact[-1].target + kQuad > end || exact[-1].target + exact[-1].count >= end)) --exact;
+    if (!areRunsShort) exact = run;
+    for (; run < exact; ++run) {
+        const Pixel pixel = source[run->source];
+        const Pixel quad[kQuad] = {pixel, pixel, pixel, pixel};
+        std::memcpy(wide + run->target, quad, sizeof quad);
+        wide[run->target + run->count] = seam[run->source];
+    }
+    for (; run < last; ++run) {
+        std::fill_n(wide + run->target, run->count, source[run->source]);
+        if (run->nextWeight != 0) wide[run->target + run->count] = seam[run->source];
+    }
+}
+
+void Enlarger::FindInkedRows(const Picture& layer) {
+    // Looked at this many columns at a time; a stretch may take in a few clear ones.
+    constexpr int kPiece = 8;
+    inked.clear();
+    inkedOfRow.clear();
+    for (int y = 0; y < layer.Height(); ++y) {
+        const int rowStart = static_cast<int>(inked.size());
+        inkedOfRow.push_back(rowStart);
+        const std::span<const Pixel> row = layer.Row(y);
+        for (int begin = 0; begin < layerWidth; begin += kPiece) {
+            const int end = std::min(layerWidth, begin + kPiece);
+            if (IsClearRun(row.subspan(begin, end - begin))) continue;
+            if (std::ssize(inked) > rowStart && inked.back().end == begin) {
+                inked.back().end = end;
+            } else {
+                inked.push_back({begin, end});
+            }
+        }
+    }
+    inkedOfRow.push_back(static_cast<int>(inked.size()));
+}
+
+void Enlarger::FindShownRuns(int y, int nextY) {
+    shownRuns.clear();
+    const auto stretchesOf = [this](int row) {
+        return std::span(inked).subspan(inkedOfRow[row], inkedOfRow[row + 1] - inkedOfRow[row]);
+    };
+    std::span<const Stretch> first = stretchesOf(y);
+    std::span<const Stretch> second = nextY == y ? std::span<const Stretch>() : stretchesOf(nextY);
+    while (!first.empty() || !second.empty()) {
+        const bool fromFirst = second.empty() || (!first.empty() && first.front().begin <= second.front().begin);
+        std::span<const Stretch>& taken = fromFirst ? first : second;
+        const Stretch columns = taken.front();
+        taken = taken.subspan(1);
+        // A seam before the stretch shows some of it too.
+        const Stretch part{firstRunOf[std::max(columns.begin - 1, 0)], firstRunOf[columns.end]};
+        if (part.begin >= part.end) continue;
+        if (!shownRuns.empty() && part.begin <= shownRuns.back().end) {
+            shownRuns.back().end = std::max(shownRuns.back().end, part.end);
+        } else {
+            shownRuns.push_back(part);
+        }
+    }
 }
 
 }  // namespace tarvock

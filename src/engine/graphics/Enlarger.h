@@ -13,7 +13,7 @@ class Enlarger {
 public:
     /// Replaces `target` with the layer.
     void Copy(const Picture& layer, const PixelRows& target);
-    /// Lays the layer over `target`. Rows with nothing in them cost next to nothing.
+    /// Lays the layer over `target`. Only the stretches of it with something in them cost anything.
     void Overlay(const Picture& layer, const PixelRows& target);
 
 private:
@@ -24,22 +24,61 @@ private:
         unsigned nextWeight = 0;
     };
 
-    /// One row of the layer, stretched to the screen's width.
+    /// Screen columns next to each other that show the same pixel of the layer, and then, with a weight for the next
+    /// pixel, the one that straddles the two.
+    struct Run {
+        int target = 0;
+        int count = 0;
+        int source = 0;
+        unsigned nextWeight = 0;
+
+        int End() const { return target + count + (nextWeight != 0); }
+    };
+
+    /// From `begin` up to `end`: columns, or runs.
+    struct Stretch {
+        int begin = 0;
+        int end = 0;
+
+        friend bool operator==(const Stretch&, const Stretch&) = default;
+    };
+
+    /// One row of the layer, stretched to the screen's width. Outside the runs written it is clear.
     struct WideRow {
         int source = -1;
-        bool isClear = false;
+        std::vector<Stretch> written;
         std::vector<Pixel> pixels;
     };
 
     static Tap TapAt(int target, int sourceSize, int targetSize);
     void Prepare(const Picture& layer, const PixelRows& target);
-    const WideRow& Widen(const Picture& layer, int y);
+    void AddColumn(const Tap& tap);
+    /// The row `y` of the layer, stretched all along or only where it has something in it.
+    const WideRow& Widen(const Picture& layer, int y, bool onlyInked);
+    /// Stretches the layer's row `y` into the screen's row `wide`, by the runs from `part.begin` up to `part.end`.
+    void WidenRuns(const Picture& layer, int y, Stretch part, Pixel* wide) const;
+    Stretch ColumnsOf(Stretch part) const { return {runs[part.begin].target, runs[part.end - 1].End()}; }
+    void FindInkedRows(const Picture& layer);
+    /// The runs that show the stretches of the layer with something in them in either of two rows.
+    void FindShownRuns(int y, int nextY);
 
     int layerWidth = 0;
-    std::vector<int> columns;
-    std::vector<Tap> seams;
+    int targetWidth = 0;
+    std::vector<Run> runs;
+    /// None of the runs is wider than four columns, as when the layer is enlarged less than four times.
+    bool areRunsShort = false;
+    /// For each column of the layer, and one past its last, the first run that shows it or what follows it.
+    std::vector<int> firstRunOf;
     WideRow rows[2];
     std::vector<Pixel> mixedRow;
+    /// For each column of the layer, the weight of the next one in the seam between them, in both halves.
+    std::vector<std::uint32_t> seamWeights;
+    /// The seams of a row, one after each of its pixels.
+    mutable std::vector<Pixel> seams;
+    /// For each row of the layer, the stretches of its columns with something in them, in a list of all rows.
+    std::vector<Stretch> inked;
+    std::vector<int> inkedOfRow;
+    std::vector<Stretch> shownRuns;
 };
 
 }  // namespace tarvock

@@ -78,4 +78,13 @@ void MixRuns(std::span<const Pixel> from, std::span<const Pixel> to, unsigned we
     for (; i < result.size(); ++i) result[i] = Mix(from[i], to[i], weight);
 }
 
+void MixWithNext(std::span<const Pixel> row, std::span<const std::uint32_t> weights, std::span<Pixel> result) {
+    std::size_t i = 0;
+    for (; i + kQuad <= result.size() && i + kQuad < row.size(); i += kQuad) {
+        Store(MixQuads(Load(&row[i]), Load(&row[i + 1]), std::bit_cast<Lanes>(Load(&weights[i]))), &result[i]);
+    }
+    for (; i < result.size(); ++i)
+        result[i] = i + 1 < row.size() ? Mix(row[i], row[i + 1], weights[i] & 0xffff) : row[i];
+}
+
 }  // namespace tarvock

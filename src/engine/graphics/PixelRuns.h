@@ -16,6 +16,10 @@ void LayRun(std::span<const Pixel> front, std::span<Pixel> back);
 /// Lays one colour over `back`.
 void LayPixel(Pixel front, std::span<Pixel> back);
 
+/// Blends each of the first pixels of `row`, as many as `result` holds, toward the one after it, by its own weight in
+/// both halves of `weights`. The last pixel of the row has none after it, and stays as it is.
+void MixWithNext(std::span<const Pixel> row, std::span<const std::uint32_t> weights, std::span<Pixel> result);
+
 /// Blends from `from` to `to` by `weight`.
 void MixRuns(std::span<const Pixel> from, std::span<const Pixel> to, unsigned weight, std::span<Pixel> result);
 

@@ -30,18 +30,25 @@ void TilemapRenderer::OnCreate() {
 void TilemapRenderer::Paint(const Painter& painter, const Transform&) {
     if (!tileset || !grid) return;
     const Rect view = painter.View().Grown(kReach);
-    const Cell first = grid->CellAt(view.min);
-    const Cell last = grid->CellAt(view.max);
+    const TileGrid* joined = joins ? joins->grid.Get() : nullptr;
+    const Looked looked{
+        grid->CellAt(view.min),         grid->CellAt(view.max), Owner().Position(), grid->Version(), joined,
+        joined ? joined->Version() : -1};
+    if (looked != lookedFor) FindTilesInView(looked);
+    const Ink ink = CurrentInk();
+    for (const Tile& tile : inView) tileset->DrawTile(painter, tile.cell, tile.open, ink);
+    for (const Tile& tile : inView) tileset->DrawScatter(painter, tile.cell, tile.open, ink);
+}
+
+void TilemapRenderer::FindTilesInView(const Looked& looked) {
+    lookedFor = looked;
     inView.clear();
-    for (int y = first.y; y <= last.y; ++y) {
-        for (int x = first.x; x <= last.x; ++x) {
+    for (int y = looked.first.y; y <= looked.last.y; ++y) {
+        for (int x = looked.first.x; x <= looked.last.x; ++x) {
             const Rect cell = grid->CellBounds({x, y});
             if (const auto open = LookAt(cell.Centre())) inView.push_back({cell, *open});
         }
     }
-    const Ink ink = CurrentInk();
-    for (const Tile& tile : inView) tileset->DrawTile(painter, tile.cell, tile.open, ink);
-    for (const Tile& tile : inView) tileset->DrawScatter(painter, tile.cell, tile.open, ink);
 }
 
 bool TilemapRenderer::HasTileAt(Vec2 point) const {

@@ -25,14 +25,28 @@ private:
         Tileset::Neighbours open;
     };
 
+    /// What the tiles in view were found from: while it stays the same, so do they.
+    struct Looked {
+        Cell first;
+        Cell last;
+        Vec2 position;
+        int version = -1;
+        const TileGrid* joined = nullptr;
+        int joinedVersion = -1;
+
+        bool operator==(const Looked&) const = default;
+    };
+
     void OnCreate() override;
     void Paint(const Painter& painter, const Transform& place) override;
+    void FindTilesInView(const Looked& looked);
     bool HasTileAt(Vec2 point) const;
     /// The open neighbours of the tile at a point; nothing if no tile is drawn there.
     std::optional<Tileset::Neighbours> LookAt(Vec2 point) const;
 
     Ref<TileGrid> grid;
     std::vector<Tile> inView;
+    Looked lookedFor;
 };
 
 }  // namespace tarvock

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Compositor.h"
 #include "engine/graphics/Font.h"
+#include "engine/graphics/PixelRuns.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Sheet.h"
 #include "support/EngineTest.h"
@@ -181,6 +182,37 @@ TEST(Enlarger, EveryPixelCoversTheSameAreaAndOnlySeamsAreBlended) {
     overlay.Rows().Row(0)[0] = ToPixel(kBlack.WithAlpha(0.5f));
     Enlarger().Overlay(overlay, screen.Rows());
     EXPECT_EQ(Spell(screen), "\x7f\x7f\x3f.. ##\x7f.. \x7f\x7f\x3f.. ..... .....");
+}
+
+TEST(Enlarger, OverlayingASparseLayerLaysItsWholeEnlargementOver) {
+    const struct {
+        int layerWidth, layerHeight, screenWidth, screenHeight;
+    } sizes[] = {{30, 20, 97, 61}, {7, 5, 23, 17}, {16, 9, 64, 36}, {3, 2, 17, 11}, {20, 10, 13, 7}};
+    for (const auto& size : sizes) {
+        Picture layer(size.layerWidth, size.layerHeight);
+        // A few marks, some of them see-through, at the edges and between the pieces that are looked at together.
+        for (const auto& [x, y] :
+             {std::pair{0, 0}, {size.layerWidth - 1, 1}, {7, 2}, {8, 2}, {16, 3}, {23, 4}, {3, size.layerHeight - 1}}) {
+            if (x < size.layerWidth && y < size.layerHeight) layer.Rows().Row(y)[x] = 0x80402010U + 0x10101 * x;
+        }
+        const auto background = [&] {
+            Picture screen(size.screenWidth, size.screenHeight, 0xff336699);
+            screen.Rows().Row(0)[0] = kWhitePixel;
+            return screen;
+        };
+        Picture expected = background();
+        Picture enlarged(size.screenWidth, size.screenHeight);
+        Enlarger().Copy(layer, enlarged.Rows());
+        for (int y = 0; y < size.screenHeight; ++y) LayRun(enlarged.Row(y), expected.Rows().Row(y));
+
+        Picture screen = background();
+        Enlarger().Overlay(layer, screen.Rows());
+        for (int y = 0; y < size.screenHeight; ++y) {
+            EXPECT_TRUE(std::ranges::equal(screen.Row(y), expected.Row(y)))
+                << size.layerWidth << "x" << size.layerHeight << " onto " << size.screenWidth << "x"
+                << size.screenHeight << ", row " << y;
+        }
+    }
 }
 
 }  // namespace
