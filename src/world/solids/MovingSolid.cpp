@@ -138,18 +138,24 @@ void MovingPlatform::CarryActors(Vec2 step) {
 
 std::vector<Ref<Actor>> MovingBlock::GetEntitiesOnDir(Vec2 dir, LayerMask layer) {
     std::vector<Ref<Actor>> movers;
+    FindEntitiesOnDir(dir, layer, movers);
+    return movers;
+}
+
+void MovingBlock::FindEntitiesOnDir(Vec2 dir, LayerMask layer, std::vector<Ref<Actor>>& movers) {
+    movers.clear();
     for (const Collider* found : Found(CheckColsInDirAll(dir, layer))) {
         const Ref<Actor> actor = found->GetComponent<Actor>();
         if (actor && std::ranges::find(movers, actor) == movers.end()) movers.push_back(actor);
     }
-    return movers;
 }
 
 void MovingBlock::OnLateFrame() {
-    EntitiesOnTop = GetEntitiesOnDir({0, 1}, entities_layer);
-    EntitiesOnBot = GetEntitiesOnDir({0, -1}, entities_layer);
-    EntitiesOnLeft = GetEntitiesOnDir({-1, 0}, entities_layer);
-    EntitiesOnRight = GetEntitiesOnDir({1, 0}, entities_layer);
+    // The four lists are made anew each frame, in the room of the last frame's.
+    FindEntitiesOnDir({0, 1}, entities_layer, EntitiesOnTop);
+    FindEntitiesOnDir({0, -1}, entities_layer, EntitiesOnBot);
+    FindEntitiesOnDir({-1, 0}, entities_layer, EntitiesOnLeft);
+    FindEntitiesOnDir({1, 0}, entities_layer, EntitiesOnRight);
     const float delta = Time::Delta();
     if (Speed.x != 0 && MoveHPlatform(Speed.x * delta)) Speed.x = -Speed.x;
     if (Speed.y != 0 && MoveVPlatform(Speed.y * delta)) Speed.y = -Speed.y;

@@ -86,6 +86,8 @@ public:
     std::vector<Ref<Actor>> GetEntitiesOnDir(Vec2 dir, LayerMask layer);
 
 private:
+    /// Refills `movers`, whose room is kept from frame to frame.
+    void FindEntitiesOnDir(Vec2 dir, LayerMask layer, std::vector<Ref<Actor>>& movers);
     void OnLateFrame() override;
     void CarryActors(Vec2 step) override;
 };
