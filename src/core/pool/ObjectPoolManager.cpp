@@ -39,7 +39,7 @@ void ObjectPoolManager::GetPooledObject(const std::string& key, PoolCallback cal
 bool ObjectPoolManager::ReturnPooledObject(const std::string& key, SceneObject* instance) {
     if (key.empty() || !instance) return false;
     instance->SetActive(false);
-    instance->SetParent(&HolderOf(key));
+    instance->SetParent(&CreatePoolStackAndHolder(key));
     return true;
 }
 
@@ -64,12 +64,12 @@ void ObjectPoolManager::ResetPool() {
 }
 
 void ObjectPoolManager::OnFrame() {
-    if (!objectGetRequestQueue.empty()) InstantiateNext();
+    if (!objectGetRequestQueue.empty()) InstantiateTemplate();
     // A second one is made only when the queue is long.
-    if (objectGetRequestQueue.size() >= NUM_OBJECTS_PER_FRAME) InstantiateNext();
+    if (objectGetRequestQueue.size() >= NUM_OBJECTS_PER_FRAME) InstantiateTemplate();
 }
 
-SceneObject& ObjectPoolManager::HolderOf(const std::string& key) {
+SceneObject& ObjectPoolManager::CreatePoolStackAndHolder(const std::string& key) {
     Ref<SceneObject>& holder = poolHolderObjects[key];
     // Not the bare key, which is also the name of a projectile that someone may be searching for.
     if (!holder) holder = SceneObject::Create(key + " (pool)", rootObject);
@@ -77,7 +77,7 @@ SceneObject& ObjectPoolManager::HolderOf(const std::string& key) {
 }
 
 Ref<SceneObject> ObjectPoolManager::Pop(const std::string& key) {
-    const auto& stack = HolderOf(key).Children();
+    const auto& stack = CreatePoolStackAndHolder(key).Children();
     const auto top = std::find_if_not(stack.rbegin(), stack.rend(), std::mem_fn(&SceneObject::IsDestroyed));
     if (top == stack.rend()) return nullptr;
     SceneObject* instance = *top;
@@ -85,7 +85,7 @@ Ref<SceneObject> ObjectPoolManager::Pop(const std::string& key) {
     return instance;
 }
 
-void ObjectPoolManager::InstantiateNext() {
+void ObjectPoolManager::InstantiateTemplate() {
     const ObjectGetRequest request = std::move(objectGetRequestQueue.front());
     objectGetRequestQueue.pop_front();
     if (!request.Template) {

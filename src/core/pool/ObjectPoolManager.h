@@ -53,10 +53,12 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    /// The object whose children are a key's stack, the last on top. What is destroyed leaves it by itself.
-    SceneObject& HolderOf(const std::string& key);
+    /// The object whose children are a key's stack, the last on top, made when first needed. What is destroyed leaves
+    /// it by itself.
+    SceneObject& CreatePoolStackAndHolder(const std::string& key);
     Ref<SceneObject> Pop(const std::string& key);
-    void InstantiateNext();
+    /// Makes what the oldest request waits for.
+    void InstantiateTemplate();
 
     Ref<SceneObject> rootObject;
     std::map<std::string, Ref<SceneObject>> poolHolderObjects;
