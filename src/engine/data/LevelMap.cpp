@@ -48,6 +48,63 @@ Cells TakePatch(Cells& cells) {
     return patch;
 }
 
+/// The cells of a map as its back wall sees them. A back wall runs on behind what the map puts in front of it, and
+/// over a lone empty cell: a cell joins it when, across or up and down, the nearest wall or ground lies on both sides,
+/// reached over occupied cells alone, and one of them is wall. What joins counts in turn.
+class BackdropGrid {
+public:
+    enum class Kind : std::uint8_t { Air, Held, Ground, Wall };
+
+    explicit BackdropGrid(Cell size) : size(size), kinds(static_cast<std::size_t>(size.x) * size.y, Kind::Air) {}
+
+    void Mark(Cell cell, Kind kind) {
+        if (IsInside(cell)) kinds[IndexOf(cell)] = kind;
+    }
+
+    /// Makes wall of every enclosed cell, until none is left, and returns those cells.
+    Cells Fill() {
+        Cells filled;
+        for (std::vector<Cell> joined = Enclosed(); !joined.empty(); joined = Enclosed()) {
+            for (const Cell cell : joined) Mark(cell, Kind::Wall);
+            filled.insert(joined.begin(), joined.end());
+        }
+        return filled;
+    }
+
+private:
+    std::vector<Cell> Enclosed() const {
+        std::vector<Cell> enclosed;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const Kind kind = At({x, y});
+                if (kind <= Kind::Held && (IsEnclosed({x, y}, 1, 0) || IsEnclosed({x, y}, 0, 1)))
+                    enclosed.push_back({x, y});
+            }
+        }
+        return enclosed;
+    }
+
+    bool IsEnclosed(Cell cell, int dx, int dy) const {
+        const Kind ahead = BoundFrom(cell, dx, dy);
+        const Kind behind = BoundFrom(cell, -dx, -dy);
+        return ahead != Kind::Air && behind != Kind::Air && (ahead == Kind::Wall || behind == Kind::Wall);
+    }
+
+    /// The first wall or ground along that way, or air if something else comes first.
+    Kind BoundFrom(Cell cell, int dx, int dy) const {
+        Cell next{cell.x + dx, cell.y + dy};
+        while (At(next) == Kind::Held) next = {next.x + dx, next.y + dy};
+        return At(next);
+    }
+
+    bool IsInside(Cell cell) const { return cell.x >= 0 && cell.y >= 0 && cell.x < size.x && cell.y < size.y; }
+    std::size_t IndexOf(Cell cell) const { return static_cast<std::size_t>(cell.y) * size.x + cell.x; }
+    Kind At(Cell cell) const { return IsInside(cell) ? kinds[IndexOf(cell)] : Kind::Air; }
+
+    Cell size;
+    std::vector<Kind> kinds;
+};
+
 /// One map on its way to being an ordinary tree of objects.
 class MapExpansion {
 public:
@@ -136,48 +193,15 @@ private:
         Place(WithTiles(object, patch, origin, extent), Vec2(origin.x, origin.y) * kTile);
     }
 
-    enum class Bound { None, Backdrop, Other };
-
-    /// A back wall runs on behind what the map puts in front of it, and over a lone empty cell: a cell joins the
-    /// first child that `backdrop` names when, across or up and down, the nearest tiles of the children it names lie
-    /// on both sides, reached over objects alone, and one of them is that first child's. What joins counts in turn.
     void FillBackdrop(const DataNode& backdrop) {
         const std::vector<DataNode> names = backdrop.OneOrMany();
-        std::map<Cell, Bound> bounds;
-        for (std::size_t index = 0; index < names.size(); ++index) {
-            for (Cell cell : tilesOf[ChildName(names[index])])
-                bounds.try_emplace(cell, index == 0 ? Bound::Backdrop : Bound::Other);
+        BackdropGrid grid(size);
+        for (const Cell cell : held) grid.Mark(cell, BackdropGrid::Kind::Held);
+        for (std::size_t index = names.size(); index-- > 0;) {
+            const auto kind = index == 0 ? BackdropGrid::Kind::Wall : BackdropGrid::Kind::Ground;
+            for (const Cell cell : tilesOf[ChildName(names[index])]) grid.Mark(cell, kind);
         }
-        Cells& wall = tilesOf[ChildName(names.front())];
-        for (Cells joined = EnclosedCells(bounds); !joined.empty(); joined = EnclosedCells(bounds)) {
-            for (Cell cell : joined) bounds.emplace(cell, Bound::Backdrop);
-            wall.merge(joined);
-        }
-    }
-
-    Cells EnclosedCells(const std::map<Cell, Bound>& bounds) const {
-        Cells enclosed;
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) {
-                if (!bounds.contains({x, y}) && (IsEnclosed(bounds, {x, y}, 1, 0) || IsEnclosed(bounds, {x, y}, 0, 1)))
-                    enclosed.insert({x, y});
-            }
-        }
-        return enclosed;
-    }
-
-    bool IsEnclosed(const std::map<Cell, Bound>& bounds, Cell cell, int dx, int dy) const {
-        const Bound ahead = BoundFrom(bounds, cell, dx, dy);
-        const Bound behind = BoundFrom(bounds, cell, -dx, -dy);
-        return ahead != Bound::None && behind != Bound::None && (ahead == Bound::Backdrop || behind == Bound::Backdrop);
-    }
-
-    /// The first tile of the backdrop's children along that way, if only cells that hold something lie between.
-    Bound BoundFrom(const std::map<Cell, Bound>& bounds, Cell cell, int dx, int dy) const {
-        for (Cell next{cell.x + dx, cell.y + dy};; next = {next.x + dx, next.y + dy}) {
-            if (const auto bound = bounds.find(next); bound != bounds.end()) return bound->second;
-            if (!held.contains(next)) return Bound::None;
-        }
+        tilesOf[ChildName(names.front())].merge(grid.Fill());
     }
 
     void Place(const DataNode& object, Vec2 position) {
