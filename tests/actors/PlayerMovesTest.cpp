@@ -53,6 +53,11 @@ TEST_F(PlayerMovesTest, ATappedJumpIsLowAndThereIsOneMoreInTheAir) {
     EXPECT_LT(HighestRise("jump"), 0) << "a third press does nothing";
 }
 
+TEST_F(PlayerMovesTest, AJumpKicksUpDustFromTheGroundAndARingOfAirInTheAir) {
+    Play("hold jump 1\nframes 1\nexpect count Dust_Jump = 1\nexpect count Jump_Air = 0");
+    Play("frames 12\nhold jump 1\nframes 1\nexpect count Dust_Jump = 1\nexpect count Jump_Air = 1");
+}
+
 TEST_F(PlayerMovesTest, AJumpMayComeALittleLateOrEarly) {
     Hero().NumJumpsAllowedInAir = 0;
     for (const auto& [framesInAir, jumps] : {std::pair(4, true), std::pair(7, false)}) {

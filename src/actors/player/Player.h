@@ -113,6 +113,7 @@ private:
     static constexpr Vec2 kStretched{0.8f, 1.2f};
     static constexpr Vec2 kSquashed{1.2f, 0.8f};
     static constexpr Vec2 kDustOffset{0, 20};
+    static constexpr Vec2 kAirRingOffset{0, 1};
 
     // Player.cpp
     void OnCreate() override;
@@ -141,6 +142,9 @@ private:
     float FallLimit();
     void HoldJump();
     void TryJump();
+    void AirJump();
+    /// What every jump from the ground, a ladder or the air shares.
+    void TakeOff();
     bool TryDropThrough();
     void ForgetJumpPress();
     void Launch(float speed, float variableTime);

@@ -74,7 +74,7 @@ void Player::TryJump() {
     }
     if (!onGround && lastJumpId != curJumpId && numJumpsPerformed < NumJumpsAllowedInAir) {
         lastJumpId = curJumpId;
-        Jump();
+        AirJump();
     }
 }
 
@@ -101,12 +101,22 @@ void Player::Launch(float speed, float variableTime) {
 }
 
 void Player::Jump() {
+    TakeOff();
+    Utils::PlayVFX("Particles/Dust_Jump", Owner().Position() + kDustOffset);
+}
+
+void Player::AirJump() {
+    TakeOff();
+    // Nothing to kick dust from up here: a ring of air is pushed away under the feet instead.
+    Utils::PlayVFX("Particles/Jump_Air", Owner().Position() + kAirRingOffset);
+}
+
+void Player::TakeOff() {
     ForgetJumpPress();
     Launch(JumpSpeed, VariableJumpTime);
     ++numJumpsPerformed;
     Speed.x += JumpHBoost * moveX;
     SpriteScale = spriteScaleJump;
-    Utils::PlayVFX("Particles/Dust_Jump", Owner().Position() + kDustOffset);
     GameManager::Me->PlaySound("Jump", false);
 }
 
