@@ -124,7 +124,7 @@ void UIShop::FindPanelWidgets() {
     panel.range = Below<Label>(panel.stats, "RangeText");
     panel.critPercent = Below<Label>(panel.stats, "CritPercentText");
     panel.critDamage = Below<Label>(panel.stats, "CritDamageText");
-    panel.description = Below<Label>(panel.stats, "DescriptionText");
+    panel.description = Below<Label>(detail, "DescriptionText");
 
     panel.lockedText = Child(detail, "LockedItem")->GetComponent<Label>();
     panel.lockedText->Owner().SetActive(false);
