@@ -6,6 +6,8 @@
 namespace tarvock::C {
 
 inline constexpr const char* RES_LEVELS = "Levels/";
+/// The hub in which the hero walks to a level's door.
+inline constexpr const char* LEVEL_SELECTION = "Menu.Level.Selection";
 inline constexpr const char* RES_BACKGROUNDS = "Backgrounds/";
 
 inline constexpr Vec2 TILE_SIZE{16, 16};

@@ -83,6 +83,8 @@ public:
     std::string CurrentLevelName;
 
     static std::string GetLevelName(int worldNumber, int levelNumber);
+    /// The hub belongs to no world: it keeps the numbers of the level played last, but none of its looks.
+    static bool IsLevelSelection(std::string_view levelName);
     void SetWorldLevelNumberAndName(int worldNumber, int levelNumber);
     void SetWorldNumber(int worldNumber) { CurrentWorldNumber = worldNumber; }
     void SetLevelName(const std::string& levelName) { NextLevelToLoad = levelName; }

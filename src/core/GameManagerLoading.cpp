@@ -38,6 +38,10 @@ std::string GameManager::GetLevelName(int worldNumber, int levelNumber) {
     return fmt::format("World.{}.Level.{}", worldNumber, levelNumber);
 }
 
+bool GameManager::IsLevelSelection(std::string_view levelName) {
+    return levelName == C::LEVEL_SELECTION;
+}
+
 void GameManager::SetWorldLevelNumberAndName(int worldNumber, int levelNumber) {
     NextLevelToLoad = GetLevelName(worldNumber, levelNumber);
     CurrentWorldNumber = worldNumber;

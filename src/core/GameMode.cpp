@@ -38,8 +38,9 @@ std::string GameMode::LevelStartText() const {
         return fmt::format("Endless Adventure: Level {}", EndlessModeLevelCount + 1);
     }
     const GameManager& game = *GameManager::Me;
-    // A world's last level is announced by its boss.
+    // A world's last level is announced by its boss, and the hub is no level.
     if (game.CurrentLevelNumber == GameManager::MAX_LEVELS_PER_WORLD) return "";
+    if (GameManager::IsLevelSelection(game.CurrentLevelName)) return "";
 
     std::string level = fmt::format("Level {}", game.CurrentLevelNumber);
     if (game.IsDifficulty(GameManager::GameDifficultyOptions::Easy)) return level + ": Infinite lives left";

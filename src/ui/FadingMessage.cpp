@@ -26,6 +26,12 @@ void FadingMessage::Show(std::string_view text, float visibleDuration) {
     GameManager::Me->RestartRoutine(routine, FadeInHoldAndFadeOut(visibleDuration));
 }
 
+void FadingMessage::Hide() {
+    routine.Stop();
+    state = MessageState::Invisible;
+    if (group) group->alpha = 0;
+}
+
 Routine FadingMessage::FadeInHoldAndFadeOut(float visibleDuration) {
     state = MessageState::Showing;
     co_await Fade(0, 1);

@@ -14,6 +14,8 @@ public:
     void Initialize(SceneObject& strip, Ref<Label> stripText);
     /// A text that follows another still showing takes over its duration, counted afresh.
     void Show(std::string_view text, float visibleDuration);
+    /// Gone at once, such as when the level that it spoke of is left.
+    void Hide();
     MessageState State() const { return state; }
 
 private:

@@ -1,3 +1,4 @@
+#include "core/C.h"
 #include "core/GameManager.h"
 #include "core/ScreenFader.h"
 #include "core/SettingsManager.h"
@@ -6,6 +7,7 @@
 #include "engine/graph/Node.h"
 #include "ui/UIManager.h"
 #include "ui/flow/FlowTasks.h"
+#include "ui/hud/UIGameHUD.h"
 #include "world/camera/MainCamera.h"
 #include "world/generator/RandomLevelManager.h"
 
@@ -29,8 +31,7 @@ class MainStateLoadWorld1Level1 final : public Task {
 class MainStatePlayableLevelSelection final : public Task {
     void OnEnter() override {
         const SettingsManager& settings = *SettingsManager::Me;
-        GameManager::Me->SetLevelName(settings.SkipsToDebugLevel() ? settings.DebugLevelToLoad
-                                                                   : "Menu.Level.Selection");
+        GameManager::Me->SetLevelName(settings.SkipsToDebugLevel() ? settings.DebugLevelToLoad : C::LEVEL_SELECTION);
         EndAction();
     }
 };
@@ -42,9 +43,14 @@ class MainStateLoadLevel final : public Task {
         game.IsInGameplayMode = false;
         game.Unload();
         UIManager::Me->HideAll();
+        UIGameHUD::Me->HideMessageText();
         game.ShowLoadingScreen(true);
         game.ResetLivesPerLevel();
-        MainCamera::Me->LoadBackground(game.CurrentWorldNumber);
+        if (GameManager::IsLevelSelection(game.NextLevelToLoad)) {
+            MainCamera::Me->LoadLevelSelectionBackground();
+        } else {
+            MainCamera::Me->LoadBackground(game.CurrentWorldNumber);
+        }
         game.ShowMainMenuScene(false);
         if (SettingsManager::Me->ShouldRunRandomGenerator) {
             RandomLevelManager::Me->GenerateMap();

@@ -46,6 +46,7 @@ public:
     void ShowHUDButtons(bool show) const;
     void ShowBossHealthBar(bool show) const { BossHealth->Owner().SetActive(show); }
     void ShowMessageText(std::string_view text, float visibleDuration) { banner.Show(text, visibleDuration); }
+    void HideMessageText() { banner.Hide(); }
 
     /// An id has one slot, however often it is shown.
     void ShowHidePickedItem(bool show, const std::string& itemId, const Sprite& sprite);

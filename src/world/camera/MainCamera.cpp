@@ -27,9 +27,17 @@ void MainCamera::OnCreate() {
 }
 
 void MainCamera::LoadBackground(int worldNumber) {
+    LoadBackgroundNamed(fmt::format("Background.World.{}", worldNumber));
+}
+
+void MainCamera::LoadLevelSelectionBackground() {
+    LoadBackgroundNamed("Background.Hub");
+}
+
+void MainCamera::LoadBackgroundNamed(std::string_view name) {
     ShowDefaultBackground(true);
     isLoadOver = false;
-    RestartRoutine(backgroundLoadRequest, Load(fmt::format("{}Background.World.{}", C::RES_BACKGROUNDS, worldNumber)));
+    RestartRoutine(backgroundLoadRequest, Load(fmt::format("{}{}", C::RES_BACKGROUNDS, name)));
 }
 
 Routine MainCamera::Load(std::string path) {

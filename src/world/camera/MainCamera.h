@@ -18,6 +18,8 @@ public:
 
     /// The default background shows until the world's has arrived, which the main flow then hears of.
     void LoadBackground(int worldNumber);
+    /// The hub's own, which belongs to no world.
+    void LoadLevelSelectionBackground();
     /// The last load is over, whether or not it succeeded.
     bool BackGroundLoaded() const { return isLoadOver; }
     bool IsBackgroundLoaded() const { return backgroundObject != nullptr; }
@@ -27,6 +29,7 @@ public:
 
 private:
     void OnCreate() override;
+    void LoadBackgroundNamed(std::string_view name);
     Routine Load(std::string path);
     void OnBackgroundLoaded(const Asset<Template>& loaded);
 
