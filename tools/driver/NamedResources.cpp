@@ -199,6 +199,7 @@ const NamesInCode& CodeNames() {
                   "Particles/Death_Enemy",
                   "Particles/Dust_Fall_Land",
                   "Particles/Dust_Jump",
+                  "Particles/Jump_Air",
                   "Particles/Explosion_Coin",
                   "Particles/Explosion_Smoke_Crate",
                   "Particles/Heal_Hearts",
