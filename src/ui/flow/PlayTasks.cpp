@@ -63,6 +63,8 @@ class MainStatePlayLevel final : public Task {
 class MainStateGamePaused final : public Task {
     void OnEnter() override {
         Pause();
+        // The banner would run its course under the panel's ribbon.
+        UIGameHUD::Me->HideMessageText();
         UIGameHUD::Me->ShowGamePausePopup(true);
         UIGameHUD::Me->ShowStats(true);
     }
