@@ -1,20 +1,23 @@
 #!/usr/bin/env python3
-"""Draws the deep cells of the meadow's ground (frames 23 to 28 of data/Art/Tiles/Meadow.xpm, the earth far from the
-air) again: stones, grit and broken roots in the dark earth, none of them touching a cell's edge, so that the cells
-meet in any order. The rest of the sheet is left as it is. Needs no libraries; the same code gives the same cells."""
+"""Draws the deep cells of the ground (frames 23 to 28 of data/Art/Tiles/<World>.xpm, the mass far from the air) again,
+so that what lies under a floor has depth: in the meadow stones, grit and broken roots in the dark earth, in the crypt
+great dim blocks, a few of them green with damp, mossed or fallen in. Nothing crosses a cell's edges, so that the cells meet in any order.
+The rest of each sheet is left as it is. Needs no libraries; the same code gives the same cells."""
 
 import random
 import re
 from pathlib import Path
 
-SHEET = Path(__file__).resolve().parents[2] / "data" / "Art" / "Tiles" / "Meadow.xpm"
-CELL = 16
+from palette import EARTH, INK, LEAF, MAGIC, STONE, mix
+from walls import CELL, Cell, Style, coursed, hole, moss
+
+TILES = Path(__file__).resolve().parents[2] / "data" / "Art" / "Tiles"
 DEEP = range(23, 29)
-# The sheet's own colours: ink, then the earth ramp from dark to light.
-INK, EARTH, DARK_STONE, STONE, LIT_STONE = "0", "a", "b", "c", "d"
+KEYS = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
 
 
-def stones(cells, rng):
+# The meadow: dark earth with stones and roots in it.
+def stones(cell, rng):
     """One to three stones, lit on top, with a line of shade below."""
     taken = []
     for _ in range(30):
@@ -30,53 +33,82 @@ def stones(cells, rng):
             for x in range(left, left + width):
                 corner = (x in (left, left + width - 1)) and (y in (top, top + height - 1)) and width > 2
                 if not corner:
-                    cells[y][x] = STONE if y == top else DARK_STONE
+                    cell.set(x, y, EARTH[2] if y == top else EARTH[1])
         for x in range(left + 1, left + width - 1):
-            cells[top + height][x] = INK
+            cell.set(x, top + height, INK)
         if width > 3 and rng.random() < 0.5:
-            cells[top][left + 1] = LIT_STONE
+            cell.set(left + 1, top, EARTH[3])
 
 
-def root(cells, rng):
+def root(cell, rng):
     """A broken root that wanders across the earth."""
     x, y = rng.randint(1, 4), rng.randint(3, CELL - 4)
     for _ in range(rng.randint(6, 11)):
         if x > CELL - 2:
             return
-        cells[y][x] = DARK_STONE
-        cells[y + 1][x] = INK if rng.random() < 0.4 else EARTH
+        cell.set(x, y, EARTH[1])
+        cell.set(x, y + 1, INK if rng.random() < 0.4 else EARTH[0])
         x += 1
         y = min(max(y + rng.choice((-1, 0, 0, 1)), 2), CELL - 3)
 
 
-def deep_cell(rng):
-    cells = [[EARTH] * CELL for _ in range(CELL)]
-    for y in range(1, CELL - 1):
-        for x in range(1, CELL - 1):
-            if rng.random() < 0.025:
-                cells[y][x] = DARK_STONE
-    if rng.random() < 0.4:
-        root(cells, rng)
-    stones(cells, rng)
+def meadow_cells():
+    rng = random.Random(23)
+    cells = []
+    for _ in DEEP:
+        cell = Cell(EARTH[0])
+        for y in range(1, CELL - 1):
+            for x in range(1, CELL - 1):
+                if rng.random() < 0.025:
+                    cell.set(x, y, EARTH[1])
+        if rng.random() < 0.4:
+            root(cell, rng)
+        stones(cell, rng)
+        cells.append(cell)
     return cells
 
 
-def main():
-    text = SHEET.read_text()
+# The crypt: great blocks gone dim with the dark, a few green with damp, some mossed, one fallen out.
+def crypt_cells():
+    style = Style(33, [mix(INK, MAGIC[0], 0.3), mix(INK, MAGIC[0], 0.55), mix(INK, MAGIC[0], 0.8), MAGIC[0]], INK,
+                  (8, 8), 7, 13, accents=(mix(INK, LEAF[0], 0.7), mix(INK, LEAF[1], 0.6)),
+                  moss=(mix(INK, LEAF[0], 0.6), LEAF[0]))
+    plain = [coursed(style, accent_share=0.1) for _ in range(4)]
+    fallen = hole(coursed(style), style, 4, 7, 11, 11)
+    return plain[:3] + [moss(coursed(style), style, 10), plain[3], fallen]
+
+
+def paste(name, cells):
+    """Puts the cells into the sheet's deep frames, adding the colours that its palette lacks."""
+    path = TILES / f"{name}.xpm"
+    text = path.read_text()
     rows = re.findall(r'"(.*)"', text)
     width, height, count, _ = map(int, rows[0].split())
+    palette = {}
+    for entry in rows[1:1 + count]:
+        key, _, value = entry.split()
+        if value != "None":
+            palette[tuple(bytes.fromhex(value[1:]))] = key
     pixels = [list(row) for row in rows[1 + count:]]
-    rng = random.Random(23)
-    for index in DEEP:
+    for index, cell in zip(DEEP, cells):
         left, top = index % (width // CELL) * CELL, index // (width // CELL) * CELL
-        for y, row in enumerate(deep_cell(rng)):
-            pixels[top + y][left:left + CELL] = row
-    lines = text.split("\n")
-    first = next(i for i, line in enumerate(lines) if line.startswith(f'"{rows[1 + count]}"'))
-    for offset, row in enumerate(pixels):
-        ending = lines[first + offset][len(row) + 2:]
-        lines[first + offset] = f'"{"".join(row)}"{ending}'
-    SHEET.write_text("\n".join(lines))
+        for y in range(CELL):
+            for x in range(CELL):
+                colour = cell.get(x, y)
+                if colour not in palette:
+                    palette[colour] = next(k for k in KEYS if k not in palette.values() and k != ".")
+                pixels[top + y][left + x] = palette[colour]
+    used = {key for row in pixels for key in row}
+    entries = [". c None"] + [f"{key} c #{''.join(f'{part:02x}' for part in colour)}"
+                              for colour, key in sorted(palette.items(), key=lambda item: item[1]) if key in used]
+    lines = [f"{width} {height} {len(entries)} 1"] + entries + ["".join(row) for row in pixels]
+    body = ",\n".join(f'"{line}"' for line in lines)
+    path.write_text(f"/* XPM */\nstatic const char *{name}[] = {{\n{body}\n}};\n")
+
+
+def main():
+    paste("Meadow", meadow_cells())
+    paste("Crypt", crypt_cells())
 
 
 if __name__ == "__main__":
