@@ -10,6 +10,7 @@
 #include "bench/Allocations.h"
 #include "bench/RealProgram.h"
 #include "driver/Driver.h"
+#include "engine/scene/Scene.h"
 
 namespace tarvock {
 namespace {
@@ -26,6 +27,8 @@ constexpr double kLoadingFrame = 5000;
 struct Frames {
     std::vector<double> microseconds;
     std::vector<std::int64_t> allocations;
+    /// Whether the frame made objects, which may rightly allocate.
+    std::vector<bool> created;
 
     double Mean() const {
         return microseconds.empty() ? 0 : std::reduce(microseconds.begin(), microseconds.end()) / microseconds.size();
@@ -37,8 +40,12 @@ struct Frames {
         return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * sorted.size()))];
     }
     double Total() const { return std::reduce(microseconds.begin(), microseconds.end()); }
-    long FramesThatAllocated() const {
-        return std::ranges::count_if(allocations, [](std::int64_t count) { return count > 0; });
+    long FramesThatCreateNothing() const { return std::ranges::count(created, false); }
+    long FramesThatAllocateButCreateNothing() const {
+        long count = 0;
+        for (std::size_t frame = 0; frame < allocations.size(); ++frame)
+            count += allocations[frame] > 0 && !created[frame];
+        return count;
     }
 };
 
@@ -47,6 +54,7 @@ class Measured {
 public:
     explicit Measured(const std::vector<std::string>& dataFolders) : driver(Arguments(dataFolders), discarded) {
         driver.beforeFrame = [this] {
+            if (listening) objectsBefore = ObjectsInScene();
             allocationsBefore = AllocationsSoFar();
             began = Clock::now();
         };
@@ -56,6 +64,7 @@ public:
             if (!listening) return;
             listening->microseconds.push_back(std::chrono::duration<double, std::micro>(took).count());
             listening->allocations.push_back(allocations);
+            listening->created.push_back(ObjectsInScene() != objectsBefore);
         };
     }
 
@@ -73,6 +82,17 @@ public:
     }
 
 private:
+    /// Every object, pooled or not.
+    static std::size_t ObjectsInScene() {
+        std::size_t count = 0;
+        const auto add = [&count](const auto& add, const SceneObject& object) -> void {
+            ++count;
+            for (const SceneObject* child : object.Children()) add(add, *child);
+        };
+        for (const SceneObject* root : Use<Scene>().Roots()) add(add, *root);
+        return count;
+    }
+
     static std::vector<std::string> Arguments(const std::vector<std::string>& dataFolders) {
         std::vector<std::string> arguments;
         for (const std::string& folder : dataFolders) arguments.insert(arguments.end(), {"--data", folder});
@@ -84,6 +104,7 @@ private:
     Frames* listening = nullptr;
     Clock::time_point began;
     std::int64_t allocationsBefore = 0;
+    std::size_t objectsBefore = 0;
 };
 
 std::string ReadWholeFile(const std::filesystem::path& file) {
@@ -230,8 +251,11 @@ int RunBenchmark(const std::filesystem::path& programFolder) {
     rows.push_back({fmt::format("{} ten times as long, cost of a frame (times)", largest),
                     fmt::format("{:.2f} ({:.0f} / {:.0f} us)", ratio, lengthened.Mean(), normal.Mean()), "1.5",
                     ratio <= 1.5});
-    rows.push_back({fmt::format("frames that allocate, standing in {} (of {})", largest, kPlayedFrames),
-                    fmt::format("{}", idle.FramesThatAllocated()), "0", idle.FramesThatAllocated() == 0});
+    rows.push_back({fmt::format("frames that allocate, standing in {}", largest),
+                    fmt::format("{} of {}", idle.FramesThatAllocateButCreateNothing(), idle.FramesThatCreateNothing()),
+                    "0", idle.FramesThatAllocateButCreateNothing() == 0});
+    fmt::print("{} of the {} frames standing there made objects\n", kPlayedFrames - idle.FramesThatCreateNothing(),
+               kPlayedFrames);
     rows.push_back({fmt::format("loading {}, work in its frames (ms)", largest),
                     fmt::format("{:.1f} in {} frames", loading.Total() / 1000, loading.microseconds.size()), "20",
                     loading.Total() / 1000 <= 20});

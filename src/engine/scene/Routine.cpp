@@ -1,5 +1,7 @@
 #include "engine/scene/Routine.h"
 
+#include <array>
+
 #include "engine/scene/Component.h"
 
 namespace tarvock {
@@ -12,7 +14,34 @@ double Clock(bool realTime) {
     return realTime ? Time::RealNow() : Time::Now();
 }
 
+/// Frames are kept by size, in steps of this many bytes; larger ones go to the heap and back.
+constexpr std::size_t kFrameStep = 64;
+constexpr std::size_t kLargestPooledFrame = 4096;
+
+/// A frame given back, waiting to be used again.
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+FreeFrame*& FreeFramesOf(std::size_t size) {
+    static std::array<FreeFrame*, kLargestPooledFrame / kFrameStep> freeFrames{};
+    return freeFrames[(size - 1) / kFrameStep];
+}
+
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    if (size > kLargestPooledFrame) return ::operator new(size);
+    FreeFrame*& free = FreeFramesOf(size);
+    if (!free) return ::operator new((size + kFrameStep - 1) / kFrameStep * kFrameStep);
+    return std::exchange(free, free->next);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    if (size > kLargestPooledFrame) return ::operator delete(frame);
+    FreeFrame*& free = FreeFramesOf(size);
+    free = new (frame) FreeFrame{free};
+}
 
 Routine::~Routine() {
     if (handle) handle.destroy();
@@ -35,7 +64,7 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(Wait wait)
 }
 
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(Routine routine) {
-    if (routine.Advance()) awaited = std::make_unique<Routine>(std::move(routine));
+    if (routine.Advance()) awaited.emplace(std::move(routine));
     return {.isOver = !awaited};
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,10 @@ struct Routine::promise_type {
         void await_resume() const {}
     };
 
+    /// Frames come from a pool that keeps what routines gave back, so starting one in play does not reach the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
+
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
@@ -73,7 +78,7 @@ struct Routine::promise_type {
     std::int64_t waitFrame = -1;
     double wakeTime = 0;
     bool realTime = false;
-    std::unique_ptr<Routine> awaited;
+    std::optional<Routine> awaited;
     std::exception_ptr error;
 };
 
