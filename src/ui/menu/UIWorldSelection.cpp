@@ -31,6 +31,7 @@ void UIWorldSelection::Initialize() {
         if (const auto image = Utils::FindChildComponent<Image>(child, "Image")) {
             image->color.a = isOpen ? 1 : kClosedWorldAlpha;
         }
+        if (const Ref<SceneObject> lock = Utils::FindChildObjectSingleDepth(child, "Lock")) lock->SetActive(!isOpen);
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([this, worldNumber] { ButtonChooseWorld(worldNumber); });
     }
