@@ -21,18 +21,42 @@ SurfaceHandle Decode(const std::filesystem::path& file) {
     return SurfaceHandle(bytes ? IMG_Load_RW(SDL_RWFromConstMem(bytes.get(), static_cast<int>(size)), 1) : nullptr);
 }
 
+/// Straight ARGB from a pixel in the byte order R, G, B, A, in which pictures with alpha are decoded.
+constexpr std::uint32_t FromRgbaBytes(std::uint32_t abgr) {
+    return (abgr & 0xff00ff00) | (abgr >> 16 & 0xff) | (abgr & 0xff) << 16;
+}
+
+/// Most pixels are clear or opaque, and need no multiplying.
+constexpr Pixel PremultiplyMost(std::uint32_t straight) {
+    const unsigned alpha = AlphaOf(straight);
+    return alpha == AlphaOf(kBlackPixel) ? straight : alpha == 0 ? kClearPixel : Premultiply(straight);
+}
+
+/// The picture from a surface of 32-bit pixels, through `toArgb`.
+template <class ToArgb>
+Picture Premultiplied(SDL_Surface& surface, ToArgb toArgb) {
+    Picture picture(surface.w, surface.h);
+    for (int y = 0; y < picture.Height(); ++y) {
+        std::ranges::transform(RowsOf(surface).Row(y), picture.Rows().Row(y).begin(),
+                               [&](std::uint32_t pixel) { return PremultiplyMost(toArgb(pixel)); });
+    }
+    return picture;
+}
+
 }  // namespace
 
 Picture ReadPicture(const std::filesystem::path& file) {
     const SurfaceHandle decoded = Decode(file);
-    const SurfaceHandle surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
-                                        : nullptr);
-    if (!surface) Fail("read", file);
-    Picture picture(surface->w, surface->h);
-    for (int y = 0; y < picture.Height(); ++y) {
-        std::ranges::transform(RowsOf(*surface).Row(y), picture.Rows().Row(y).begin(), Premultiply);
+    if (!decoded) Fail("read", file);
+    const auto same = [](std::uint32_t pixel) { return pixel; };
+    // The two orders that decoders give are read as they stand; others are converted first.
+    if (decoded->format->format == SDL_PIXELFORMAT_ARGB8888) return Premultiplied(*decoded, same);
+    if (decoded->format->format == SDL_PIXELFORMAT_ABGR8888) {
+        return Premultiplied(*decoded, [](std::uint32_t pixel) { return FromRgbaBytes(pixel); });
     }
-    return picture;
+    const SurfaceHandle converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!converted) Fail("read", file);
+    return Premultiplied(*converted, same);
 }
 
 void WritePng(const Picture& picture, const std::filesystem::path& file) {
