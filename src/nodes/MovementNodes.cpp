@@ -71,6 +71,11 @@ class MovementNPointsTransformAction final : public WithComponent<GlideNode, End
 private:
     static constexpr float kArrivalDistance = 2;
 
+    void OnGraphStarted() override {
+        WithComponent::OnGraphStarted();
+        platform = Owner().GetComponent<MovingPlatform>();
+    }
+
     void Act() override {
         const int count = component ? std::ssize(component->EndPoints) : 0;
         if (count < 2) return;
@@ -78,7 +83,6 @@ private:
         if (next < 0 || next >= count) next = 0;
 
         const Vec2 point = component->EndPoints[next]->Position();
-        const Ref<MovingPlatform> platform = Owner().GetComponent<MovingPlatform>();
         if (Distance(Owner().Position(), point) < kArrivalDistance) {
             next = (next + 1) % count;
             if (platform) platform->Speed = {};
@@ -90,6 +94,8 @@ private:
         const Vec2 toPoint = point - Owner().Position();
         platform->Speed = toPoint.Normalized() * std::min(GlideSpeed(), toPoint.Length() / Time::Delta());
     }
+
+    Ref<MovingPlatform> platform;
 };
 
 /// Flies a projectile straight on. Without one the chain ends here.

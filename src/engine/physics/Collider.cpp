@@ -43,8 +43,9 @@ void Collider::OnDisable() {
     Use<Physics>().Remove(*this);
 }
 
-const Shape& Collider::WorldShape() const {
-    if (!std::exchange(isShapeCurrent, true)) worldShape = ComputeShape();
+const Shape& Collider::RefreshShape() const {
+    worldShape = ComputeShape();
+    isShapeCurrent = true;
     return worldShape;
 }
 

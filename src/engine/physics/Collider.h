@@ -40,7 +40,8 @@ private:
     virtual bool HasShape() const { return true; }
     void OnEnable() override;
     void OnDisable() override;
-    const Shape& WorldShape() const;
+    const Shape& WorldShape() const { return isShapeCurrent ? worldShape : RefreshShape(); }
+    const Shape& RefreshShape() const;
 
     mutable Shape worldShape{};
     mutable std::vector<Vec2> worldCorners;

@@ -4,8 +4,10 @@ namespace tarvock {
 
 void ColliderGrid::Place(Collider& collider) {
     const Rect bounds = collider.Bounds();
-    const bool isLarge = std::max(bounds.Size().x, bounds.Size().y) > kCellSize;
-    Collider** bucket = isLarge ? &large : &buckets[BucketOf(CellOf(bounds.min.x), CellOf(bounds.min.y))];
+    const float size = std::max(bounds.Size().x, bounds.Size().y);
+    Collider** bucket = size <= small.kSize   ? small.ChainAt(bounds.min)
+                        : size <= large.kSize ? large.ChainAt(bounds.min)
+                                              : &largest;
     if (collider.bucket == bucket) return;
     Remove(collider);
     collider.bucket = bucket;

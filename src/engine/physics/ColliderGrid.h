@@ -1,13 +1,15 @@
 #pragma once
 
 #include <array>
+#include <bit>
 
 #include "engine/physics/Collider.h"
 
 namespace tarvock {
 
-/// Finds the colliders near a place without looking at the rest. A small collider is chained into the bucket of the
-/// cell that holds its bottom-left corner; large ones share one chain. Nothing here allocates.
+/// Finds the colliders near a place without looking at the rest. A collider is chained into the bucket of the cell
+/// that holds its bottom-left corner, in a grid of cells at least as large as it is; the largest share one chain.
+/// Nothing here allocates.
 class ColliderGrid {
 public:
     /// Files the collider under where it is now.
@@ -17,30 +19,45 @@ public:
     /// Visits, once each, all colliders whose bounds may overlap the area, and some others.
     template <class Visitor>
     void ForEachNear(const Rect& area, const Visitor& visit) const {
-        const auto visitChain = [&](Collider* collider) {
-            for (; collider; collider = collider->nextInBucket) visit(*collider);
-        };
-        visitChain(large);
-        const int left = CellOf(area.min.x) - 1;
-        const int bottom = CellOf(area.min.y) - 1;
-        const int right = std::min(CellOf(area.max.x), left + kColumns - 1);
-        const int top = std::min(CellOf(area.max.y), bottom + kRows - 1);
-        for (int y = bottom; y <= top; ++y) {
-            for (int x = left; x <= right; ++x) visitChain(buckets[BucketOf(x, y)]);
-        }
+        for (Collider* collider = largest; collider; collider = collider->nextInBucket) visit(*collider);
+        small.ForEachNear(area, visit);
+        large.ForEachNear(area, visit);
     }
 
 private:
-    static constexpr float kCellSize = 64;
-    /// The buckets repeat over the world; both are powers of two.
-    static constexpr int kColumns = 256;
-    static constexpr int kRows = 32;
+    /// Buckets of square cells, which repeat over the world.
+    template <int kCellSize, int kColumns, int kRows>
+    struct Buckets {
+        static_assert(std::has_single_bit(unsigned{kColumns}) && std::has_single_bit(unsigned{kRows}));
+        static constexpr float kSize = kCellSize;
 
-    static int CellOf(float coordinate) { return FloorToInt(coordinate / kCellSize); }
-    static int BucketOf(int x, int y) { return (y & (kRows - 1)) * kColumns + (x & (kColumns - 1)); }
+        std::array<Collider*, kColumns * kRows> chains{};
 
-    std::array<Collider*, kColumns * kRows> buckets{};
-    Collider* large = nullptr;
+        static int CellOf(float coordinate) { return FloorToInt(coordinate / kCellSize); }
+
+        Collider** ChainAt(Vec2 corner) {
+            return &chains[(CellOf(corner.y) & (kRows - 1)) * kColumns + (CellOf(corner.x) & (kColumns - 1))];
+        }
+
+        template <class Visitor>
+        void ForEachNear(const Rect& area, const Visitor& visit) const {
+            // One cell further left and down, where a collider that reaches into the area may have its corner.
+            const int left = CellOf(area.min.x) - 1;
+            const int bottom = CellOf(area.min.y) - 1;
+            const int right = std::min(CellOf(area.max.x), left + kColumns - 1);
+            const int top = std::min(CellOf(area.max.y), bottom + kRows - 1);
+            for (int y = bottom; y <= top; ++y) {
+                for (int x = left; x <= right; ++x) {
+                    Collider* collider = chains[(y & (kRows - 1)) * kColumns + (x & (kColumns - 1))];
+                    for (; collider; collider = collider->nextInBucket) visit(*collider);
+                }
+            }
+        }
+    };
+
+    Buckets<64, 1024, 32> small;
+    Buckets<1024, 64, 8> large;
+    Collider* largest = nullptr;
 };
 
 }  // namespace tarvock

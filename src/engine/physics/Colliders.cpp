@@ -76,7 +76,9 @@ bool TilemapCollider::Overlaps(const Shape& shape) const {
         for (int x = std::max(first.x, grid->Begin().x); x <= std::min(last.x, grid->End().x); ++x) {
             if (!grid->HasTile({x, y})) continue;
             const Vec2 corner = grid->CellBounds({x, y}).min;
-            if (Overlap(Shape::Box({corner + tileMin, corner + tileMax}), shape)) return true;
+            const Shape tile = Shape::Box({corner + tileMin, corner + tileMax});
+            // Two boxes overlap where their bounds do.
+            if (shape.kind == Shape::Kind::Box ? tile.bounds.Overlaps(shape.bounds) : Overlap(tile, shape)) return true;
         }
     }
     return false;

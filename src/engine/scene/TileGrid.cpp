@@ -35,16 +35,6 @@ void TileGrid::SetRows(const std::string& rows) {
     }
 }
 
-Cell TileGrid::CellAt(Vec2 worldPoint) const {
-    const Vec2 inTiles = (worldPoint - Owner().Position()) / kTileSize;
-    return {FloorToInt(inTiles.x), FloorToInt(inTiles.y)};
-}
-
-Rect TileGrid::CellBounds(Cell cell) const {
-    const Vec2 corner = Owner().Position() + Vec2(cell.x, cell.y) * kTileSize;
-    return {corner, corner + Vec2(kTileSize, kTileSize)};
-}
-
 void TileGrid::Resize(Cell newBegin, Cell newEnd) {
     std::vector<std::uint8_t> resized;
     for (int y = newBegin.y; y < newEnd.y; ++y) {

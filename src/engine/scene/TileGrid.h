@@ -41,8 +41,14 @@ public:
     /// Changes whenever the tiles do.
     int Version() const { return version; }
 
-    Cell CellAt(Vec2 worldPoint) const;
-    Rect CellBounds(Cell cell) const;
+    Cell CellAt(Vec2 worldPoint) const {
+        const Vec2 inTiles = (worldPoint - Owner().Position()) / kTileSize;
+        return {FloorToInt(inTiles.x), FloorToInt(inTiles.y)};
+    }
+    Rect CellBounds(Cell cell) const {
+        const Vec2 corner = Owner().Position() + Vec2(cell.x, cell.y) * kTileSize;
+        return {corner, corner + Vec2(kTileSize, kTileSize)};
+    }
     Rect Bounds() const { return {CellBounds(begin).min, CellBounds(end).min}; }
 
 private:
