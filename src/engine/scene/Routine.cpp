@@ -14,33 +14,56 @@ double Clock(bool realTime) {
     return realTime ? Time::RealNow() : Time::Now();
 }
 
-/// Frames are kept by size, in steps of this many bytes; larger ones go to the heap and back.
-constexpr std::size_t kFrameStep = 64;
-constexpr std::size_t kLargestPooledFrame = 4096;
+/// Blocks are kept by size, in steps of this many bytes; larger ones go to the heap and back.
+constexpr std::size_t kBlockStep = 64;
+constexpr std::size_t kLargestPooledBlock = 4096;
 
-/// A frame given back, waiting to be used again.
-struct FreeFrame {
-    FreeFrame* next;
+/// A block given back, waiting to be used again.
+struct FreeBlock {
+    FreeBlock* next;
 };
 
-FreeFrame*& FreeFramesOf(std::size_t size) {
-    static std::array<FreeFrame*, kLargestPooledFrame / kFrameStep> freeFrames{};
-    return freeFrames[(size - 1) / kFrameStep];
+FreeBlock*& FreeBlocksOf(std::size_t size) {
+    static std::array<FreeBlock*, kLargestPooledBlock / kBlockStep> freeBlocks{};
+    return freeBlocks[(size - 1) / kBlockStep];
 }
+
+/// Routines' frames and records come from here, so that starting one in play does not reach the heap.
+void* TakeBlock(std::size_t size) {
+    if (size > kLargestPooledBlock) return ::operator new(size);
+    FreeBlock*& free = FreeBlocksOf(size);
+    if (!free) return ::operator new((size + kBlockStep - 1) / kBlockStep * kBlockStep);
+    return std::exchange(free, free->next);
+}
+
+void GiveBackBlock(void* block, std::size_t size) {
+    if (size > kLargestPooledBlock) return ::operator delete(block);
+    FreeBlock*& free = FreeBlocksOf(size);
+    free = new (block) FreeBlock{free};
+}
+
+/// Hands the pool's blocks to `std::allocate_shared`.
+template <class T>
+struct PooledAllocator {
+    using value_type = T;
+
+    PooledAllocator() = default;
+    template <class U>
+    explicit(false) PooledAllocator(const PooledAllocator<U>&) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(TakeBlock(count * sizeof(T))); }
+    void deallocate(T* block, std::size_t count) { GiveBackBlock(block, count * sizeof(T)); }
+    bool operator==(const PooledAllocator&) const = default;
+};
 
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t size) {
-    if (size > kLargestPooledFrame) return ::operator new(size);
-    FreeFrame*& free = FreeFramesOf(size);
-    if (!free) return ::operator new((size + kFrameStep - 1) / kFrameStep * kFrameStep);
-    return std::exchange(free, free->next);
+    return TakeBlock(size);
 }
 
 void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
-    if (size > kLargestPooledFrame) return ::operator delete(frame);
-    FreeFrame*& free = FreeFramesOf(size);
-    free = new (frame) FreeFrame{free};
+    GiveBackBlock(frame, size);
 }
 
 Routine::~Routine() {
@@ -82,7 +105,8 @@ void RoutineHandle::Stop() {
 }
 
 void Routines::Start(Component& owner, Routine routine, RoutineHandle& handle) {
-    const auto running = std::make_shared<RunningRoutine>(RunningRoutine{std::move(routine), &owner});
+    const auto running = std::allocate_shared<RunningRoutine>(PooledAllocator<RunningRoutine>(),
+                                                              RunningRoutine{std::move(routine), &owner});
     all.push_back(running);
     handle = RoutineHandle(running);
     Advance(*running);

@@ -5,9 +5,17 @@
 namespace tarvock {
 namespace {
 
-/// A text may arrive frames later, so each request carries its own values.
+template <class Show>
+struct TextShownBy;
 template <class Text, class... Values>
-void ShowPooled(const std::string& key, Vec2 position, void (Text::*show)(Values...), Values... values) {
+struct TextShownBy<void (Text::*)(Values...)> {
+    using type = Text;
+};
+
+/// A text may arrive frames later, so each request carries its own values: no more than fit in the request itself.
+template <auto show, class... Values>
+void ShowPooled(const std::string& key, Vec2 position, Values... values) {
+    using Text = typename TextShownBy<decltype(show)>::type;
     const auto arrived = [=](Ref<SceneObject> object) {
         if (object) std::invoke(show, *object->GetComponent<Text>(), values...);
     };
@@ -17,19 +25,19 @@ void ShowPooled(const std::string& key, Vec2 position, void (Text::*show)(Values
 }  // namespace
 
 void UIGameHUD::ShowCoinText(int amount, Vec2 position) const {
-    ShowPooled("UI/CoinText", position, &CoinText::SetText, amount);
+    ShowPooled<&CoinText::SetText>("UI/CoinText", position, amount);
 }
 
 void UIGameHUD::ShowZezizText(int amount, Vec2 position) const {
-    ShowPooled("UI/ZezizText", position, &CoinText::SetText, amount);
+    ShowPooled<&CoinText::SetText>("UI/ZezizText", position, amount);
 }
 
 void UIGameHUD::ShowDamageText(int damage, Vec2 position, bool isCriticalHit) const {
-    ShowPooled("UI/DamageText", position, &DamageText::SetDamageText, damage, isCriticalHit);
+    ShowPooled<&DamageText::SetDamageText>("UI/DamageText", position, damage, isCriticalHit);
 }
 
 void UIGameHUD::ShowBuffText(Vec2 position, BuffType buffType) const {
-    ShowPooled(buffType == BuffType::Fire ? "UI/BuffFireText" : "UI/BuffPoisonedText", position, &DamageText::ShowText);
+    ShowPooled<&DamageText::ShowText>(buffType == BuffType::Fire ? "UI/BuffFireText" : "UI/BuffPoisonedText", position);
 }
 
 Ref<HealthBar> UIGameHUD::GetHealthBar(SceneObject& parent) const {
