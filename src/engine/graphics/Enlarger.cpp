@@ -146,17 +146,17 @@ void Enlarger::FindInkedRows(const Picture& layer) {
     inked.clear();
     inkedOfRow.clear();
     for (int y = 0; y < layer.Height(); ++y) {
-        const int rowStart = static_cast<int>(inked.size());
-        inkedOfRow.push_back(rowStart);
+        inkedOfRow.push_back(static_cast<int>(inked.size()));
         const std::span<const Pixel> row = layer.Row(y);
-        for (int begin = 0; begin < layerWidth; begin += kPiece) {
-            const int end = std::min(layerWidth, begin + kPiece);
-            if (IsClearRun(row.subspan(begin, end - begin))) continue;
-            if (std::ssize(inked) > rowStart && inked.back().end == begin) {
-                inked.back().end = end;
-            } else {
-                inked.push_back({begin, end});
-            }
+        for (int x = 0; x < layerWidth;) {
+            x += static_cast<int>(FirstInk(row.subspan(x)));
+            if (x == layerWidth) break;
+            const int begin = x / kPiece * kPiece;
+            int end = begin + kPiece;
+            while (end < layerWidth && !IsClearRun(row.subspan(end, std::min(kPiece, layerWidth - end)))) end += kPiece;
+            end = std::min(end, layerWidth);
+            inked.push_back({begin, end});
+            x = end;
         }
     }
     inkedOfRow.push_back(static_cast<int>(inked.size()));

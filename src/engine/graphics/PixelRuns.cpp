@@ -45,10 +45,14 @@ Quad OverQuads(Quad front, Quad back) {
 }  // namespace
 
 bool IsClearRun(std::span<const Pixel> run) {
+    return FirstInk(run) == run.size();
+}
+
+std::size_t FirstInk(std::span<const Pixel> run) {
     std::size_t i = 0;
     while (i + kQuad <= run.size() && IsZero(Load(&run[i]))) i += kQuad;
     while (i < run.size() && run[i] == kClearPixel) ++i;
-    return i == run.size();
+    return i;
 }
 
 void LayRun(std::span<const Pixel> front, std::span<Pixel> back) {

@@ -9,6 +9,8 @@
 namespace tarvock {
 
 bool IsClearRun(std::span<const Pixel> run);
+/// Where the first pixel that is not clear is; the run's length if there is none.
+std::size_t FirstInk(std::span<const Pixel> run);
 
 /// Lays `front` over `back`.
 void LayRun(std::span<const Pixel> front, std::span<Pixel> back);
