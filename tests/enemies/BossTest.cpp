@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "actors/Entity.h"
 #include "actors/health/Health.h"
 #include "actors/player/Player.h"
 #include "core/GameManager.h"
@@ -147,6 +148,26 @@ TEST_F(BossTest, TheWizardKingTimesHisAttacksAndOnlyShootsAtAHighHero) {
     Fight againstHighHero = Watch("BossWizardKing", "State", 500, 50);
     EXPECT_NEAR(againstHighHero.Share("Rest", "SpawnProjectilePrepare"), 0.6, 0.1);
     againstHighHero.ExpectTime("SpawnProjectileTelegraph", 0.6);
+}
+
+TEST_F(BossTest, TheTemplateBossPatrolsLeavesItsAttackToItsGraphAndDiesWithItsHealth) {
+    Play("level TemplateBoss\nset field Player Health.isInfiniteHealth = true\nframes 30");
+    const Ref<SceneObject> templateBoss = Use<Scene>().Find("Template");
+    const float walked = templateBoss->Position().x - 280;
+    EXPECT_NE(walked, 0);
+    EXPECT_EQ(templateBoss->GetComponent<Entity>()->Facing, FacingOf(walked));
+    Play(R"(expect field Template BossTemplateScript.State = Walk
+        until count Projectile_BigFireball = 1 within 240
+        expect field Template BossTemplateScript.State = Walk
+        call Template Health.TakeDamage 1
+        expect played Sounds/SwordHit = 1
+        frames 15
+        call Template Health.Kill
+        frames 55
+        expect field Template BossTemplateScript.State = Walk
+        frames 10
+        expect field Template BossTemplateScript.State = Dead
+        until flow = MainStateLevelEnded)");
 }
 
 TEST_F(BossTest, HealthFollowsTheDifficultyAndTheBarFollowsTheHealth) {
