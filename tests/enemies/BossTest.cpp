@@ -150,7 +150,7 @@ TEST_F(BossTest, TheWizardKingTimesHisAttacksAndOnlyShootsAtAHighHero) {
     againstHighHero.ExpectTime("SpawnProjectileTelegraph", 0.6);
 }
 
-TEST_F(BossTest, TheTemplateBossPatrolsLeavesItsAttackToItsGraphAndDiesWithItsHealth) {
+TEST_F(BossTest, TheTemplateBossPatrolsRestsWhenToldLeavesItsAttackToItsGraphAndDiesWithItsHealth) {
     Play("level TemplateBoss\nset field Player Health.isInfiniteHealth = true\nframes 30");
     const Ref<SceneObject> templateBoss = Use<Scene>().Find("Template");
     const float walked = templateBoss->Position().x - 280;
@@ -158,6 +158,16 @@ TEST_F(BossTest, TheTemplateBossPatrolsLeavesItsAttackToItsGraphAndDiesWithItsHe
     EXPECT_EQ(templateBoss->GetComponent<Entity>()->Facing, FacingOf(walked));
     Play(R"(expect field Template BossTemplateScript.State = Walk
         until count Projectile_BigFireball = 1 within 240
+        expect field Template BossTemplateScript.State = Walk
+        call Template BossTemplateScript.GoToRestState
+        frames 115
+        expect field Template BossTemplateScript.State = Rest
+        frames 10
+        expect field Template BossTemplateScript.State = Walk
+        call Template BossTemplateScript.GoToRestState
+        frames 30
+        expect field Template BossTemplateScript.State = Rest
+        frames 10
         expect field Template BossTemplateScript.State = Walk
         call Template Health.TakeDamage 1
         expect played Sounds/SwordHit = 1
