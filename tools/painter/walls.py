@@ -198,8 +198,8 @@ def ragged(style):
     return depths[:CELL]
 
 
-def write_xpm(name, cells):
-    width, height = COLUMNS * CELL, ROWS * CELL
+def write_xpm(name, cells, rows=ROWS):
+    width, height = COLUMNS * CELL, rows * CELL
     sheet = [[CLEAR] * width for _ in range(height)]
     for index, cell in cells.items():
         left, top = index % COLUMNS * CELL, index // COLUMNS * CELL

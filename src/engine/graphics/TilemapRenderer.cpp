@@ -16,6 +16,7 @@ void TilemapRenderer::Describe(Type<TilemapRenderer>& type) {
     type.Field("tileset", &TilemapRenderer::tileset);
     type.Field("endless", &TilemapRenderer::endless);
     type.Field("joins", &TilemapRenderer::joins);
+    type.Field("coveredBy", &TilemapRenderer::coveredBy);
 }
 
 Rect TilemapRenderer::Bounds() const {
@@ -31,9 +32,15 @@ void TilemapRenderer::Paint(const Painter& painter, const Transform&) {
     if (!tileset || !grid) return;
     const Rect view = painter.View().Grown(kReach);
     const TileGrid* joined = joins ? joins->grid.Get() : nullptr;
-    const Looked looked{
-        grid->CellAt(view.min),         grid->CellAt(view.max), Owner().Position(), grid->Version(), joined,
-        joined ? joined->Version() : -1};
+    const TileGrid* cover = coveredBy ? coveredBy->grid.Get() : nullptr;
+    const Looked looked{grid->CellAt(view.min),
+                        grid->CellAt(view.max),
+                        Owner().Position(),
+                        grid->Version(),
+                        joined,
+                        joined ? joined->Version() : -1,
+                        cover,
+                        cover ? cover->Version() : -1};
     if (looked != lookedFor) FindTilesInView(looked);
     const Ink ink = CurrentInk();
     for (const Tile& tile : inView) tileset->DrawTile(painter, tile.cell, tile.open, ink);
@@ -46,6 +53,7 @@ void TilemapRenderer::FindTilesInView(const Looked& looked) {
     for (int y = looked.first.y; y <= looked.last.y; ++y) {
         for (int x = looked.first.x; x <= looked.last.x; ++x) {
             const Rect cell = grid->CellBounds({x, y});
+            if (coveredBy && coveredBy->HasTileAt(cell.Centre())) continue;
             if (const auto open = LookAt(cell.Centre())) inView.push_back({cell, *open});
         }
     }

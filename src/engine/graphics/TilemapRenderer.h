@@ -15,6 +15,9 @@ public:
     /// Another tilemap that this one melts into: its tiles count as neighbours, and those that touch this one's are
     /// drawn too. A back wall thus reaches behind the ground, and a secret's cover hides the edges round it.
     Ref<TilemapRenderer> joins;
+    /// Another tilemap drawn in this one's stead where it has tiles: those cells, and what would be scattered on them,
+    /// are left to it. A stretch of ground or wall thus takes another look and keeps its body.
+    Ref<TilemapRenderer> coveredBy;
 
     static void Describe(Type<TilemapRenderer>& type);
     Rect Bounds() const override;
@@ -33,6 +36,8 @@ private:
         int version = -1;
         const TileGrid* joined = nullptr;
         int joinedVersion = -1;
+        const TileGrid* cover = nullptr;
+        int coverVersion = -1;
 
         bool operator==(const Looked&) const = default;
     };

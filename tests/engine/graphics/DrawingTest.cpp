@@ -5,6 +5,7 @@
 #include "engine/graphics/PixelRuns.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Sheet.h"
+#include "engine/scene/TileGrid.h"
 #include "support/EngineTest.h"
 
 namespace tarvock {
@@ -124,6 +125,25 @@ TEST_F(DrawingTest, TilesAreChosenByTheirOpenSidesAndMeltIntoWhatTheyJoin) {
     level->Find("Cover")->SetActive(true);
     EXPECT_EQ(row(16), "eaba.");
     EXPECT_EQ(row(0), "eeeab");
+}
+
+TEST_F(DrawingTest, CellsThatAnotherTilemapCoversAreLeftToIt) {
+    WriteData("Tilesets/Letters.yaml", "{sheet: Art/Letters, tiles: {none: 0}}");
+    WriteData("Tilesets/Other.yaml", "{sheet: Art/Letters, tiles: {none: 6}}");
+    const auto level = Make(R"(
+        children:
+          Solid:
+            components:
+              TileGrid: {rows: "###"}
+              TilemapRenderer: {tileset: Tilesets/Letters, endless: true, coveredBy: Wood}
+          Wood:
+            components:
+              TileGrid: {rows: ".#"}
+              TilemapRenderer: {tileset: Tilesets/Other, order: -1})");
+    const auto row = [] { return See({{0, 0}, {1, 1}}) + See({{16, 0}, {17, 1}}) + See({{32, 0}, {33, 1}}); };
+    EXPECT_EQ(row(), "aga");
+    level->Find("Wood")->GetComponent<TileGrid>()->SetTile({2, 0}, true);
+    EXPECT_EQ(row(), "agg");
 }
 
 TEST_F(DrawingTest, MistakesInASheetNameTheirLine) {
