@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Draws the deep cells of the ground (frames 23 to 28 of data/Art/Tiles/<World>.xpm, the mass far from the air) again,
 so that what lies under a floor has depth: in the meadow stones, grit and broken roots in the dark earth, in the crypt
-great dim blocks, a few of them green with damp, mossed or fallen in. Nothing crosses a cell's edges, so that the cells meet in any order.
+great dim blocks, a few of them green with damp, mossed or fallen in, on the ramparts dressed stone soaked by the rain,
+in the citadel baked brick with a seam of heat in it. Nothing crosses a cell's edges, so that the cells meet in any order.
 The rest of each sheet is left as it is. Needs no libraries; the same code gives the same cells."""
 
 import random
 import re
 from pathlib import Path
 
-from palette import EARTH, INK, LEAF, MAGIC, STONE, mix
+from palette import EARTH, FIRE, INK, LEAF, MAGIC, STONE, mix
 from walls import CELL, Cell, Style, coursed, hole, moss
 
 TILES = Path(__file__).resolve().parents[2] / "data" / "Art" / "Tiles"
@@ -78,6 +79,33 @@ def crypt_cells():
     return plain[:3] + [moss(coursed(style), style, 10), plain[3], fallen]
 
 
+# The ramparts: great dressed blocks, paler than the wall behind, streaked where the rain soaks down, mossed in the joints.
+def ramparts_cells():
+    style = Style(34, [STONE[1], mix(STONE[1], STONE[2], 0.5), STONE[2], mix(STONE[2], STONE[3], 0.45)],
+                  mix(INK, STONE[1], 0.5), (8, 8), 8, 14, moss=(mix(INK, LEAF[0], 0.5), LEAF[0]))
+    plain = [coursed(style) for _ in range(4)]
+    streaked = coursed(style)
+    for x in (style.random.randint(2, 6), style.random.randint(9, 13)):
+        for y in range(CELL):
+            if streaked.get(x, y) != style.mortar:
+                streaked.set(x, y, style.tones[0])
+    return plain[:2] + [streaked, moss(coursed(style), style, 6)] + plain[2:]
+
+
+# The citadel: brick baked dark, a seam of heat glowing deep in its joints here and there.
+def citadel_cells():
+    style = Style(35, [mix(INK, STONE[1], 0.4), mix(INK, STONE[1], 0.8), mix(STONE[1], EARTH[0], 0.4), STONE[2]], INK,
+                  (4, 4, 4, 4), 5, 9, accents=(mix(INK, FIRE[0], 0.5), mix(EARTH[0], FIRE[0], 0.4)))
+    plain = [coursed(style, accent_share=0.08) for _ in range(5)]
+    seam = coursed(style)
+    x = style.random.randint(4, 11)
+    for y in range(2, CELL - 2):
+        if seam.get(x, y) == style.mortar or y % 4 == 0:
+            seam.set(x, y, FIRE[0] if y % 3 else FIRE[1])
+        x = min(max(x + style.random.choice((-1, 0, 1)), 2), CELL - 3)
+    return plain[:3] + [seam] + plain[3:]
+
+
 def paste(name, cells):
     """Puts the cells into the sheet's deep frames, adding the colours that its palette lacks."""
     path = TILES / f"{name}.xpm"
@@ -109,6 +137,8 @@ def paste(name, cells):
 def main():
     paste("Meadow", meadow_cells())
     paste("Crypt", crypt_cells())
+    paste("Ramparts", ramparts_cells())
+    paste("Citadel", citadel_cells())
 
 
 if __name__ == "__main__":
