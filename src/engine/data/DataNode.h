@@ -73,8 +73,8 @@ private:
     friend class YamlParser;
 
     explicit DataNode(Content content);
-    static DataNode Written(std::shared_ptr<const std::string> file, int line, Kind kind, std::string text = {},
-                            std::vector<DataNode> items = {}, std::vector<Entry> entries = {});
+    static DataNode Written(std::shared_ptr<const std::string> file, int line, Kind kind, std::string text,
+                            std::vector<DataNode> items, std::vector<Entry> entries);
     [[noreturn]] void Throw(const std::string& message) const;
 
     std::shared_ptr<const Content> content;

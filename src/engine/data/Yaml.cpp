@@ -106,9 +106,9 @@ private:
 
     // Nodes.
 
-    DataNode Null(int where) const { return DataNode::Written(file, where, Kind::Null); }
+    DataNode Null(int where) const { return DataNode::Written(file, where, Kind::Null, {}, {}, {}); }
     DataNode Text(int where, std::string value) const {
-        return DataNode::Written(file, where, Kind::Text, std::move(value));
+        return DataNode::Written(file, where, Kind::Text, std::move(value), {}, {});
     }
     DataNode Plain(int where, std::string value) const {
         return IsNullWord(value) ? Null(where) : Text(where, std::move(value));
@@ -164,7 +164,7 @@ private:
             SkipToContent();
         } while (!AtEnd() && Column() == indent && AtListEntry());
         if (!AtEnd() && Column() > indent) Fail("\"{}\" is indented deeper than the list above it", RestOfLine());
-        return DataNode::Written(file, begin, Kind::List, {}, std::move(items));
+        return DataNode::Written(file, begin, Kind::List, {}, std::move(items), {});
     }
 
     DataNode BlockMap(int indent) {
@@ -521,7 +521,7 @@ private:
             if (!EndOfFlowItem(']')) break;
         }
         ++position;
-        return DataNode::Written(file, begin, Kind::List, {}, std::move(items));
+        return DataNode::Written(file, begin, Kind::List, {}, std::move(items), {});
     }
 
     DataNode FlowMap() {
