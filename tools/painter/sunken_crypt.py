@@ -1,5 +1,7 @@
 """World 3: a sunken crypt, lit from its water."""
 
+import math
+
 from buildings import arcade, chain, column, opening, spire
 from layer import HEIGHT, WIDTH, Layer
 from nature import cave_roof, crystals, rock_teeth, wisps
@@ -23,13 +25,44 @@ def sky():
 def vaults():
     layer = Layer(2)
     stone = hazed(ROCK, AIR, 0.66)
+    lit = mix(mix(TEAL, SKY[3], 0.3), AIR, 0.3)
     arcade(layer, 84, 10, 12, stone, pointed=True)
     layer.rect(0, 0, WIDTH, 84, stone[1])
-    for x in range(0, WIDTH, 16):
-        opening(layer, x, 62, 8, 19, stone[0], pointed=True)
+    layer.rect(0, 78, WIDTH, 1, stone[2])
+    span = WIDTH // 10
+    windows = []
+    for bay, x in enumerate(range(0, WIDTH, span)):
+        if bay % 3 == 0:
+            layer.disc(x, 58, 14, stone[2])
+            layer.disc(x, 58, 12, stone[0])
+            windows.append(("rose", x))
+        else:
+            tall = bay % 2 * 6
+            for side in (-1, 1):
+                opening(layer, x + side * 7, 44 - tall, 9, 32 + tall, stone[0], pointed=True)
+                windows.append(("lancet", x + side * 7, 47 - tall, 29 + tall))
+        if bay in (2, 7):
+            chain(layer, (x, 92), (x, 160), 0, stone[0])
+            layer.rect(x - 6, 160, 13, 2, stone[0])
     layer.mist(150, 215, mix(TEAL, AIR, 0.5), 0.8)
     layer.mist(125, 30, GLOOM)
+    for window in windows:
+        glass(layer, window, lit, stone)
     return layer
+
+
+def glass(layer, window, lit, stone):
+    """The water's light through a window, left bright by the gloom round it."""
+    if window[0] == "rose":
+        x = window[1]
+        layer.disc(x, 58, 9, lit)
+        for angle in range(0, 180, 45):
+            dx, dy = math.cos(math.radians(angle)) * 9, math.sin(math.radians(angle)) * 9
+            layer.line([(x - dx, 58 - dy), (x + dx, 58 + dy)], stone[0])
+        layer.disc(x, 58, 2, stone[0])
+    else:
+        _, x, top, height = window
+        opening(layer, x, top, 5, height, lit, pointed=True)
 
 
 def tombs():
