@@ -72,16 +72,12 @@ bool TilemapCollider::Overlaps(const Shape& shape) const {
     // One cell further down and left, for a shape that only touches a tile there.
     const Cell first = grid->CellAt(shape.bounds.min - Vec2{1, 1});
     const Cell last = grid->CellAt(shape.bounds.max);
-    for (int y = std::max(first.y, grid->Begin().y); y <= std::min(last.y, grid->End().y); ++y) {
-        for (int x = std::max(first.x, grid->Begin().x); x <= std::min(last.x, grid->End().x); ++x) {
-            if (!grid->HasTile({x, y})) continue;
-            const Vec2 corner = grid->CellBounds({x, y}).min;
-            const Shape tile = Shape::Box({corner + tileMin, corner + tileMax});
-            // Two boxes overlap where their bounds do.
-            if (shape.kind == Shape::Kind::Box ? tile.bounds.Overlaps(shape.bounds) : Overlap(tile, shape)) return true;
-        }
-    }
-    return false;
+    return grid->AnyTile(first, last, [&](Cell cell) {
+        const Vec2 corner = grid->CellBounds(cell).min;
+        const Shape tile = Shape::Box({corner + tileMin, corner + tileMax});
+        // Two boxes overlap where their bounds do.
+        return shape.kind == Shape::Kind::Box ? tile.bounds.Overlaps(shape.bounds) : Overlap(tile, shape);
+    });
 }
 
 bool TilemapCollider::Touches(const Collider& other, float margin) const {

@@ -33,6 +33,20 @@ public:
     }
     bool HasTile(Cell cell) const { return IsInside(cell) && tiles[IndexOf(cell)] != 0; }
 
+    /// Whether `test` holds for any tile from `first` to `last`, both included.
+    template <class Test>
+    bool AnyTile(Cell first, Cell last, const Test& test) const {
+        first = {std::max(first.x, begin.x), std::max(first.y, begin.y)};
+        last = {std::min(last.x, end.x - 1), std::min(last.y, end.y - 1)};
+        for (int y = first.y; y <= last.y; ++y) {
+            const std::uint8_t* row = tiles.data() + IndexOf({first.x, y});
+            for (int x = first.x; x <= last.x; ++x) {
+                if (row[x - first.x] != 0 && test(Cell{x, y})) return true;
+            }
+        }
+        return false;
+    }
+
     /// Grows the grid when the cell lies outside it.
     void SetTile(Cell cell, bool filled);
     void ClearAllTiles();
