@@ -74,6 +74,7 @@ void UILevelSelection::Initialize() {
                                          game.GetNumRegularChestsTotal(world, levelNumber));
         SetText(child, "RegularChestCount", fmt::format("{}%", percent));
         InitializeButtonStars(Utils::FindChildObject(child, "StarContainer"), world, levelNumber, isUnlocked);
+        SetActiveIfPresent(Utils::FindChildObject(child, "Lock"), !button->interactable);
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([this, world, levelNumber] { ButtonChooseLevel(world, levelNumber); });
     }
