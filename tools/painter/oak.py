@@ -22,8 +22,7 @@ CORNERS = {29: "NE", 30: "SE", 31: "SW", 32: "NW"}
 # The columns that the grain runs up.
 GRAIN = (2, 5, 9, 12)
 
-BARK = [mix(INK, EARTH[0], 0.6), mix(EARTH[0], STONE[2], 0.3), mix(EARTH[1], STONE[3], 0.35),
-        mix(EARTH[2], STONE[4], 0.35)]
+BARK = [mix(INK, EARTH[0], 0.6), EARTH[0], mix(EARTH[1], STONE[3], 0.25), mix(EARTH[2], STONE[4], 0.3)]
 WOOD = [mix(EARTH[0], EARTH[1], 0.45), EARTH[1], mix(EARTH[1], EARTH[2], 0.45), mix(EARTH[2], EARTH[3], 0.3)]
 SAPWOOD = mix(EARTH[2], EARTH[3], 0.6)
 HEART = [mix(INK, EARTH[0], 0.45), mix(INK, EARTH[0], 0.85), mix(EARTH[0], EARTH[1], 0.5), EARTH[1]]
@@ -72,7 +71,7 @@ def profile(rng):
     """How thick the bark is along a side: plates of a few pixels, each a little thicker or thinner."""
     depths = []
     while len(depths) < CELL:
-        depths += [rng.choice((3, 3, 4))] * rng.randint(3, 6)
+        depths += [rng.choice((3, 4, 4, 5))] * rng.randint(3, 6)
     return depths[:CELL]
 
 
@@ -169,11 +168,11 @@ def heart_galleries(rng):
     cell = grain(rng, HEART)
     x, y = rng.randint(3, 6), 2
     while y < CELL - 2:
-        cell.set(x, y, INK)
+        cell.set(x, y, HEART[0])
         x = min(max(x + rng.choice((-1, 0, 1, 1)), 2), CELL - 3)
         y += rng.choice((0, 1, 1))
         if rng.random() < 0.12:
-            cell.set(x + 1, y, INK)
+            cell.set(x + 1, y, HEART[0])
     return cell
 
 
