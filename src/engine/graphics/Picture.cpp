@@ -33,13 +33,15 @@ void Picture::Reset(int newWidth, int newHeight, Pixel fill) {
 Asset<Picture> Picture::Packed() const {
     const auto packed = std::make_shared<Picture>();
     packed->width = width;
-    packed->pixels.reserve(pixels.size());
+    std::vector<bool> repeats(rows.size());
+    for (int y = 1; y < Height(); ++y) repeats[y] = std::ranges::equal(Row(y), Row(y - 1));
+    // Sized once, so that the pixels are copied once.
+    packed->rows.reserve(rows.size());
+    packed->pixels.reserve(std::ranges::count(repeats, false) * static_cast<std::size_t>(width));
     for (int y = 0; y < Height(); ++y) {
-        const bool repeats = y > 0 && std::ranges::equal(Row(y), Row(y - 1));
-        packed->rows.push_back(repeats ? packed->rows.back() : StoredRow{packed->pixels.size(), Examine(Row(y))});
-        if (!repeats) packed->pixels.insert(packed->pixels.end(), Row(y).begin(), Row(y).end());
+        packed->rows.push_back(repeats[y] ? packed->rows.back() : StoredRow{packed->pixels.size(), Examine(Row(y))});
+        if (!repeats[y]) packed->pixels.insert(packed->pixels.end(), Row(y).begin(), Row(y).end());
     }
-    packed->pixels.shrink_to_fit();
     return packed;
 }
 
