@@ -42,8 +42,7 @@ void UIChooseGameMode::Initialize() {
     storyMode = WireToggle(Owner(), "StoryMode", &OnSelectStoryMode);
     endlessMode = WireToggle(Owner(), "EndlessMode", &OnSelectEndlessMode);
     if (endlessMode) {
-        const auto leaderboard =
-            Utils::FindChildObjectSingleDepth(&endlessMode->Owner(), "EndlessModeAchievementsButton");
+        const auto leaderboard = Utils::FindChildObject(&endlessMode->Owner(), "EndlessModeAchievementsButton");
         if (leaderboard) leaderboard->SetActive(Utils::IsMobileDevice());
     }
     if (EndlessModeHighScoreText) {
