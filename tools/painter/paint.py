@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Paints the backgrounds, world cards and title into data/Art. Needs Pillow; the same code gives the same pictures."""
+"""Paints the backgrounds, world cards, title and the hollow oak's crown into data/Art. Needs Pillow; the same code gives the same pictures."""
 
 from pathlib import Path
 
 import cards
 import citadel
+import crown
 import meadow
 import menu
 import ramparts
@@ -29,6 +30,7 @@ def main():
         if place in cards.VIEWS:
             save(cards.paint(place, layers, ART / "Tiles"), f"UI/Card{place}")
     save(title.paint(), "UI/Title")
+    save(crown.paint(), "Tiles/MeadowOakCrown")
 
 
 if __name__ == "__main__":
