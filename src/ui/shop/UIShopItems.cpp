@@ -146,7 +146,12 @@ void UIShop::RefreshSelectedItemPanelHelper(const ItemButton* selected, const It
     panel.companionImage->Owner().SetActive(static_cast<bool>(item.PetSprite));
     panel.stats->SetActive(item.ShowStats);
     panel.generatedDescription->Owner().SetActive(item.ShowGeneratedDescription);
-    if (item.ShowGeneratedDescription) panel.generatedDescription->text = item.GetGeneratedDescription();
+    if (item.ShowGeneratedDescription) {
+        std::string text = item.GetGeneratedDescription();
+        // Every line ends in a break; the last one would leave an empty line under the list.
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        panel.generatedDescription->text = std::move(text);
+    }
 
     if (GameManager::Me->IsItemBought(item.ItemId)) {
         ShowOwned(item, panel);
