@@ -34,6 +34,10 @@ int Rounds(int small) {
     return rounds ? std::stoi(rounds) : small;
 }
 
+Mutator::Mutator() {
+    if (const char* seed = std::getenv("TARVOCK_SEED")) chance.seed(std::stoul(seed));
+}
+
 std::string Mutator::Mutate(std::string text) {
     for (std::size_t changes = 1 + Below(4); changes > 0 && !text.empty(); --changes) {
         const std::size_t at = Below(text.size());
