@@ -32,6 +32,19 @@ Routine PauseAfterDamage(float time) {
     Time::SetScale(1);
 }
 
+// The mode is no component, so data reaches it through the game manager that holds it.
+void ResetEndlessModeVariables(GameManager& game) {
+    game.GameMode.ResetEndlessModeVariables();
+}
+
+void SetEndlessMode(GameManager& game) {
+    game.GameMode.SetEndlessMode();
+}
+
+void SetStoryMode(GameManager& game) {
+    game.GameMode.SetStoryMode();
+}
+
 }  // namespace
 
 void GameManager::Describe(Type<GameManager>& type) {
@@ -61,6 +74,9 @@ void GameManager::Describe(Type<GameManager>& type) {
     type.Operation("PauseGameForTime", &GameManager::PauseGameForTime);
     type.Operation("SetWorldLevelNumberAndName", &GameManager::SetWorldLevelNumberAndName);
     type.Operation("RestoreBossHealthAndState", &GameManager::RestoreBossHealthAndState);
+    type.Operation("ResetEndlessModeVariables", &ResetEndlessModeVariables);
+    type.Operation("SetEndlessMode", &SetEndlessMode);
+    type.Operation("SetStoryMode", &SetStoryMode);
     DescribeSavedValues(type);
     DescribeCamera(type);
 }

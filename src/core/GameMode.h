@@ -16,7 +16,11 @@ public:
 
     /// Choosing the endless mode begins a new run.
     void SetGameMode(GameModes gameMode);
+    /// These three leave the mode as it is: the first two empty the run's counters, and `SetStoryMode` does nothing at
+    /// all. `SetGameMode` is what switches.
     void ResetEndlessModeVariables();
+    void SetEndlessMode() { ResetEndlessModeVariables(); }
+    void SetStoryMode() {}
     /// Counts a level, left by its exit or by a death, into the endless run.
     void LevelEnded(int curLevelNumRegularChestsFound, int curLevelNumTreasureChestsFound);
     /// Shows the banner that opens a level.

@@ -111,6 +111,9 @@ TEST_F(GameManagerTest, AnEndlessRunCountsExitsAndDeathsOnceAndKeepsNoRecords) {
         expect save Level.1.3 = null)");
     EXPECT_EQ(Game().GameMode.EndlessModeLevelCount, 2);
     EXPECT_EQ(Game().GameMode.EndlessModeChestCount, 1);
+    Play("call GameManager GameManager.SetStoryMode\nexpect field GameManager GameManager.IsGameModeEndless = true");
+    Play("call GameManager GameManager.SetEndlessMode");
+    EXPECT_EQ(Game().GameMode.EndlessModeLevelCount + Game().GameMode.EndlessModeChestCount, 0);
 }
 
 TEST_F(GameManagerTest, TheLevelBannerTellsTheLivesLeftOrHowFarTheRunHasCome) {

@@ -58,6 +58,12 @@ public:
         AddOperation<std::remove_cvref_t<Result>, std::remove_cvref_t<Args>...>(std::move(name), operation);
     }
 
+    /// An operation on something the object holds rather than is, written as a function of the object.
+    template <class Result, class... Args>
+    void Operation(std::string name, Result (*operation)(T&, Args...)) {
+        AddOperation<std::remove_cvref_t<Result>, std::remove_cvref_t<Args>...>(std::move(name), operation);
+    }
+
     /// For structs and assets: says what is wrong with the values read, or returns an empty text.
     void Check(std::string (T::*problem)() const) {
         info.check = [problem](void* target) { return (Cast(target).*problem)(); };
@@ -101,9 +107,9 @@ private:
     template <class Result, class... Args, class Member, std::size_t... Index>
     static Value Invoke(Member member, T& self, std::span<const Value> values, std::index_sequence<Index...>) {
         if constexpr (ValueType<Result>) {
-            return ToValue<Result>((self.*member)(FromValue<Args>(values[Index])...));
+            return ToValue<Result>(std::invoke(member, self, FromValue<Args>(values[Index])...));
         } else {
-            (self.*member)(FromValue<Args>(values[Index])...);
+            std::invoke(member, self, FromValue<Args>(values[Index])...);
             return {};
         }
     }
