@@ -150,14 +150,16 @@ TEST_F(BossTest, TheWizardKingTimesHisAttacksAndOnlyShootsAtAHighHero) {
     againstHighHero.ExpectTime("SpawnProjectileTelegraph", 0.6);
 }
 
-TEST_F(BossTest, TheTemplateBossPatrolsRestsWhenToldLeavesItsAttackToItsGraphAndDiesWithItsHealth) {
+TEST_F(BossTest, TheTemplateBossPatrolsRestsWhenToldMarksAndThrowsItsFireballFromItsGraphAndDiesWithItsHealth) {
     Play("level TemplateBoss\nset field Player Health.isInfiniteHealth = true\nframes 30");
     const Ref<SceneObject> templateBoss = Use<Scene>().Find("Template");
     const float walked = templateBoss->Position().x - 280;
     EXPECT_NE(walked, 0);
     EXPECT_EQ(templateBoss->GetComponent<Entity>()->Facing, FacingOf(walked));
     Play(R"(expect field Template BossTemplateScript.State = Walk
-        until count Projectile_BigFireball = 1 within 240
+        until count TemplateMark = 1 within 240
+        until count Projectile_BigFireball = 1 within 60
+        until count TemplateMark = 0 within 60
         expect field Template BossTemplateScript.State = Walk
         call Template BossTemplateScript.GoToRestState
         frames 115
