@@ -100,7 +100,7 @@ private:
     void CoinDoublerButtonHandler();
     void AdWatchedForCoins(AdShowResult result) const;
     void OnRateButtonClicked() const;
-    Routine CaptureScreenshot() const;
+    Routine CaptureScreenshot();
     Image& CameraScreenshotImage() const;
     void OnCameraPopupShareClicked() const;
 

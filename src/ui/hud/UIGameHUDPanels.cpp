@@ -101,7 +101,7 @@ void UIGameHUD::TakeCameraScreenshot() {
     screenshotRoutine = GameManager::Me->StartRoutine(CaptureScreenshot());
 }
 
-Routine UIGameHUD::CaptureScreenshot() const {
+Routine UIGameHUD::CaptureScreenshot() {
     co_await RealSeconds(kRealSecondsBeforeScreenshot);
     Image& image = CameraScreenshotImage();
     try {
@@ -111,6 +111,8 @@ Routine UIGameHUD::CaptureScreenshot() const {
         LogError("The screenshot failed: {}", error.what());
         GameManager::ShowGlobalMessage("Failed to take screenshot.");
     }
+    // The picture keeps the banner; under the popup's ribbon it would only be in the way.
+    banner.Hide();
     // Also after a failure: it holds the only way back to the game.
     ShowCameraPopup(true);
 }
