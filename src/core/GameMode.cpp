@@ -1,5 +1,7 @@
 #include "core/GameMode.h"
 
+#include <iterator>
+
 #include "core/GameManager.h"
 #include "engine/data/Type.h"
 #include "ui/hud/UIGameHUD.h"
@@ -29,23 +31,29 @@ void GameMode::LevelEnded(int curLevelNumRegularChestsFound, int curLevelNumTrea
     EndlessModeTreasureChestCount += curLevelNumTreasureChestsFound;
 }
 
-void GameMode::SetLevelStartText() const {
-    UIGameHUD::Me->ShowMessageText(LevelStartText(), kLevelStartTextSeconds);
+void GameMode::SetLevelStartText() {
+    FormatLevelStartText();
+    UIGameHUD::Me->ShowMessageText(levelStartText, kLevelStartTextSeconds);
 }
 
-std::string GameMode::LevelStartText() const {
+void GameMode::FormatLevelStartText() {
+    levelStartText.clear();
+    const auto text = std::back_inserter(levelStartText);
     if (CurrentGameMode == GameModes::EndlessMode) {
-        return fmt::format("Endless Adventure: Level {}", EndlessModeLevelCount + 1);
+        fmt::format_to(text, "Endless Adventure: Level {}", EndlessModeLevelCount + 1);
+        return;
     }
     const GameManager& game = *GameManager::Me;
     // A world's last level is announced by its boss, and the hub is no level.
-    if (game.CurrentLevelNumber == GameManager::MAX_LEVELS_PER_WORLD) return "";
-    if (GameManager::IsLevelSelection(game.CurrentLevelName)) return "";
+    if (game.CurrentLevelNumber == GameManager::MAX_LEVELS_PER_WORLD) return;
+    if (GameManager::IsLevelSelection(game.CurrentLevelName)) return;
 
-    std::string level = fmt::format("Level {}", game.CurrentLevelNumber);
-    if (game.IsDifficulty(GameManager::GameDifficultyOptions::Easy)) return level + ": Infinite lives left";
-    if (game.IsBossLevel()) return level;
-    return fmt::format("{}: {} {} left", level, game.LivesPerLevel, game.LivesPerLevel == 1 ? "life" : "lives");
+    fmt::format_to(text, "Level {}", game.CurrentLevelNumber);
+    if (game.IsDifficulty(GameManager::GameDifficultyOptions::Easy)) {
+        levelStartText += ": Infinite lives left";
+    } else if (!game.IsBossLevel()) {
+        fmt::format_to(text, ": {} {} left", game.LivesPerLevel, game.LivesPerLevel == 1 ? "life" : "lives");
+    }
 }
 
 void WorldAndLevelNumberContainer::Describe(Type<WorldAndLevelNumberContainer>& type) {

@@ -24,10 +24,13 @@ public:
     /// Counts a level, left by its exit or by a death, into the endless run.
     void LevelEnded(int curLevelNumRegularChestsFound, int curLevelNumTreasureChestsFound);
     /// Shows the banner that opens a level.
-    void SetLevelStartText() const;
+    void SetLevelStartText();
 
 private:
-    std::string LevelStartText() const;
+    /// Writes the banner into `levelStartText`, whose storage is kept so that a respawn allocates nothing.
+    void FormatLevelStartText();
+
+    std::string levelStartText;
 };
 
 /// Names a level, for graphs to read.
