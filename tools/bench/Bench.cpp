@@ -165,6 +165,18 @@ std::string LengthenedLevel(const std::string& level) {
     return level.substr(0, map.begin) + rows + level.substr(map.end);
 }
 
+/// The development mode, which goes straight into a level, imitates a phone with its touch controls unless the
+/// services say otherwise; this writes that word into `folder`, so that the level shows what a desktop player sees.
+bool WriteDesktopServices(const std::filesystem::path& folder) {
+    const std::string kept = "  PlatformManager: {}\n";
+    std::string services = ReadWholeFile(SourceFolder() / "data/Scenes/Main/Services.yaml");
+    const std::size_t at = services.find(kept);
+    if (at == std::string::npos) return false;
+    services.replace(at, kept.size(), "  PlatformManager: {EmulateMobileDeviceOnEditor: false}\n");
+    std::filesystem::create_directories(folder / "Scenes/Main");
+    return static_cast<bool>(std::ofstream(folder / "Scenes/Main/Services.yaml") << services);
+}
+
 /// Runs right, jumps and strikes for `kPlayedFrames` frames.
 std::string RunThrough() {
     std::string lines;
@@ -261,7 +273,11 @@ int RunBenchmark(const std::filesystem::path& programFolder) {
                     loading.Total() / 1000 <= 20});
 
     // The real program in a window.
-    const RealProgramCosts costs = MeasureRealProgram(programFolder, largest);
+    const TemporaryFolder desktopData;
+    const RealProgramCosts costs =
+        WriteDesktopServices(desktopData.Path())
+            ? MeasureRealProgram(programFolder, largest, desktopData.Path())
+            : RealProgramCosts{.problem = "the services no longer begin with a plain PlatformManager"};
     if (!costs.problem.empty()) fmt::print(stderr, "the real program: {}\n", costs.problem);
     const auto shown = [](const std::optional<double>& value, const char* format) {
         return value ? fmt::format(fmt::runtime(format), *value) : std::string("-");

@@ -108,7 +108,8 @@ private:
 
 }  // namespace
 
-RealProgramCosts MeasureRealProgram(const std::filesystem::path& programFolder, const std::string& level) {
+RealProgramCosts MeasureRealProgram(const std::filesystem::path& programFolder, const std::string& level,
+                                    const std::filesystem::path& levelData) {
     RealProgramCosts costs;
     if (!std::getenv("DISPLAY")) {
         costs.problem = "no DISPLAY: run it under xvfb-run -s '-screen 0 1280x720x24'";
@@ -129,7 +130,7 @@ RealProgramCosts MeasureRealProgram(const std::filesystem::path& programFolder, 
     costs.msToFirstFrame = launches[launches.size() / 2];
 
     const TemporaryFolder user;
-    const Launched program(programFolder, user.Path(), {"--editor", "--level", level});
+    const Launched program(programFolder, user.Path(), {"--editor", "--level", level, "--data", levelData.string()});
     if (!program.WaitForFirstFrame()) {
         costs.problem = "the level showed no frame";
         return costs;

@@ -14,7 +14,9 @@ struct RealProgramCosts {
     std::string problem;
 };
 
-/// Runs build/tarvock in the display that DISPLAY names, first to its first frame a few times, then in `level`.
-RealProgramCosts MeasureRealProgram(const std::filesystem::path& programFolder, const std::string& level);
+/// Runs build/tarvock in the display that DISPLAY names, first to its first frame a few times, then in `level` with
+/// `levelData` searched before the game's own.
+RealProgramCosts MeasureRealProgram(const std::filesystem::path& programFolder, const std::string& level,
+                                    const std::filesystem::path& levelData);
 
 }  // namespace tarvock
