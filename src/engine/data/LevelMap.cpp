@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <set>
+#include <algorithm>
 
 #include "engine/base/Strings.h"
 #include "engine/data/Inheritance.h"
@@ -15,8 +15,18 @@ namespace {
 constexpr float kTile = TileGrid::kTileSize;
 constexpr char kEmptyCell = '.';
 
-/// Ordered left to right, then bottom to top.
-using Cells = std::set<Cell>;
+using Cells = std::vector<Cell>;
+
+void Append(Cells& cells, const Cells& more) {
+    cells.insert(cells.end(), more.begin(), more.end());
+}
+
+/// Orders cells left to right, then bottom to top, each once.
+void SortOnce(Cells& cells) {
+    std::ranges::sort(cells);
+    const auto [end, last] = std::ranges::unique(cells);
+    cells.erase(end, last);
+}
 
 DataNode VectorNode(const DataNode& where, Vec2 vector) {
     return where.WithItems({where.WithText(fmt::to_string(vector.x)), where.WithText(fmt::to_string(vector.y))});
@@ -34,18 +44,29 @@ DataNode WithTiles(const DataNode& object, const Cells& cells, Cell origin, Cell
     return WithField(object, "TileGrid", "rows", object.WithText(fmt::to_string(fmt::join(rows, "\n"))));
 }
 
-/// Takes the first cell, and all that are joined to it by their sides, out of `cells`.
-Cells TakePatch(Cells& cells) {
-    Cells patch;
-    for (std::vector<Cell> open{*cells.begin()}; !open.empty();) {
-        const Cell cell = open.back();
-        open.pop_back();
-        if (cells.erase(cell) == 0) continue;
-        patch.insert(cell);
-        const auto [x, y] = cell;
-        open.insert(open.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+/// Splits sorted cells into the patches that their sides join, in the order of each patch's first cell.
+std::vector<Cells> Patches(const Cells& cells) {
+    std::vector<Cells> patches;
+    std::vector<bool> taken(cells.size());
+    const auto take = [&](Cell cell, Cells& patch) {
+        const auto found = std::ranges::lower_bound(cells, cell);
+        if (found == cells.end() || *found != cell) return;
+        const auto index = static_cast<std::size_t>(found - cells.begin());
+        if (taken[index]) return;
+        taken[index] = true;
+        patch.push_back(cell);
+    };
+    for (std::size_t first = 0; first < cells.size(); ++first) {
+        if (taken[first]) continue;
+        Cells& patch = patches.emplace_back();
+        take(cells[first], patch);
+        // The patch grows from each of its cells in turn.
+        for (std::size_t next = 0; next < patch.size(); ++next) {
+            const auto [x, y] = patch[next];
+            for (const Cell side : {Cell{x + 1, y}, Cell{x - 1, y}, Cell{x, y + 1}, Cell{x, y - 1}}) take(side, patch);
+        }
     }
-    return patch;
+    return patches;
 }
 
 /// The cells of a map as its back wall sees them. A back wall runs on behind what the map puts in front of it, and
@@ -66,7 +87,7 @@ public:
         Cells filled;
         for (std::vector<Cell> joined = Enclosed(); !joined.empty(); joined = Enclosed()) {
             for (const Cell cell : joined) Mark(cell, Kind::Wall);
-            filled.insert(joined.begin(), joined.end());
+            filled.insert(filled.end(), joined.begin(), joined.end());
         }
         return filled;
     }
@@ -111,6 +132,7 @@ public:
     explicit MapExpansion(const DataNode& level) : level(level), children(level["children"]) {
         ReadMap();
         for (const DataNode& fill : level["fill"].Items()) ReadFill(fill);
+        for (auto& [symbol, cells] : cellsOf) SortOnce(cells);
     }
 
     DataNode Expand() {
@@ -161,18 +183,18 @@ private:
         if (!cellsOf.contains(symbol) && !level["legend"][std::string(1, symbol)]) {
             where.Fail("the legend has no \"{}\"", symbol);
         }
-        cellsOf[symbol].insert({column, size.y - 1 - row});
-        held.insert({column, size.y - 1 - row});
+        cellsOf[symbol].push_back({column, size.y - 1 - row});
+        held.push_back({column, size.y - 1 - row});
     }
 
-    void Apply(const DataNode& symbol, const DataNode& meaning, Cells cells) {
+    void Apply(const DataNode& symbol, const DataNode& meaning, const Cells& cells) {
         if (const DataNode tile = meaning["tile"]) {
             meaning.AllowKeys({"tile"});
-            return tilesOf[ChildName(tile)].merge(cells);
+            return Append(tilesOf[ChildName(tile)], cells);
         }
         const DataNode object = Identified(Inherit(meaning), meaning, symbol);
         if (object["area"].Or(false)) {
-            while (!cells.empty()) PlaceArea(object, TakePatch(cells));
+            for (const Cells& patch : Patches(cells)) PlaceArea(object, patch);
         } else {
             for (Cell cell : cells) Place(object, Vec2(cell.x + 0.5f, cell.y) * kTile);
         }
@@ -187,9 +209,10 @@ private:
     }
 
     void PlaceArea(const DataNode& object, const Cells& patch) {
+        const auto [left, right] = std::ranges::minmax(patch, {}, &Cell::x);
         const auto [lowest, highest] = std::ranges::minmax(patch, {}, &Cell::y);
-        const Cell origin{patch.begin()->x, lowest.y};
-        const Cell extent{patch.rbegin()->x + 1 - origin.x, highest.y + 1 - origin.y};
+        const Cell origin{left.x, lowest.y};
+        const Cell extent{right.x + 1 - origin.x, highest.y + 1 - origin.y};
         Place(WithTiles(object, patch, origin, extent), Vec2(origin.x, origin.y) * kTile);
     }
 
@@ -201,7 +224,7 @@ private:
             const auto kind = index == 0 ? BackdropGrid::Kind::Wall : BackdropGrid::Kind::Ground;
             for (const Cell cell : tilesOf[ChildName(names[index])]) grid.Mark(cell, kind);
         }
-        tilesOf[ChildName(names.front())].merge(grid.Fill());
+        Append(tilesOf[ChildName(names.front())], grid.Fill());
     }
 
     void Place(const DataNode& object, Vec2 position) {
@@ -236,8 +259,9 @@ private:
     const DataNode& level;
     DataNode children;
     Cell size;
+    /// Each symbol's cells, sorted once the map is read.
     std::map<char, Cells> cellsOf;
-    /// The cells that hold anything.
+    /// The cells that hold anything, and each tile grid's, in no order and perhaps more than once.
     Cells held;
     std::map<std::string, Cells> tilesOf;
     std::map<std::string, std::vector<DataNode::Entry>> placedIn;
