@@ -62,6 +62,7 @@ void Player::Describe(Type<Player>& type) {
     type.Field("spriteScaleLand", &Player::spriteScaleLand);
     type.Field("myNormalCollider", &Player::myNormalCollider);
     type.Field("myDuckingCollider", &Player::myDuckingCollider);
+    type.Field("isMenuDemo", &Player::isMenuDemo);
     type.Field("NumApples", &Player::NumApples);
     type.Field("NumCoins", &Player::NumCoins);
     type.Field("PickedItem", &Player::PickedItem);
@@ -96,12 +97,13 @@ void Player::OnCreate() {
     Entity::OnCreate();
 
     DustRunEffectObject = Utils::FindChildObject(&Owner(), "Dust_Run");
-    if (UIGameHUD::Me) UIGameHUD::Me->ResetAllPickedItems();
-    EquipSavedItems();
     DefineStates();
     if (myDuckingCollider && !myNormalCollider)
         LogInfo("The player has no Collider attached to it for the normal state");
     if (myDuckingCollider && myNormalCollider) myCollider = myNormalCollider;
+    if (!IsPlayer()) return;
+    if (UIGameHUD::Me) UIGameHUD::Me->ResetAllPickedItems();
+    EquipSavedItems();
     GameManager::Me->SetCameraFollow(&Owner());
 }
 

@@ -48,6 +48,10 @@ public:
     Ref<BoxCollider> myNormalCollider;
     Ref<BoxCollider> myDuckingCollider;
 
+    /// A hero who fights on his own behind the menus. He leaves the camera, the HUD, the saved items and the game's
+    /// flow alone, so that the game never takes him for the hero of the level.
+    bool isMenuDemo = false;
+
     int NumApples = 15;
     int NumCoins = 0;
     /// The object being carried, and the one that could be picked up.
@@ -60,7 +64,7 @@ public:
     static Ref<Player> Of(const SceneObject& object);
     States State() const { return fsm.Current(); }
     void ChangeState(States state) { fsm.ChangeState(state, Transition::Overwrite); }
-    bool IsPlayer() const override { return true; }
+    bool IsPlayer() const override { return !isMenuDemo; }
     void GoToNormalState() override;
     void Die() override;
     void ApplyStatBonuses() override;

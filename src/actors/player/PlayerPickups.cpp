@@ -60,7 +60,7 @@ void Player::PickedCoin(int amount) {
 void Player::DecrementApples(int amount) {
     if (amount <= 0) return;
     NumApples = std::max(NumApples - amount, 0);
-    UpdateZezizText();
+    if (IsPlayer()) UpdateZezizText();
 }
 
 void Player::UpdateZezizText() const {

@@ -124,7 +124,7 @@ void Player::UseCollider(Ref<BoxCollider> wanted) {
 }
 
 void Player::Respawn_Enter() {
-    GameManager::Me->PlayerRespawnStateEntered();
+    if (IsPlayer()) GameManager::Me->PlayerRespawnStateEntered();
     const SceneObject* spawnPoint = GameManager::Me->LevelSpawnPoint;
     respawnPosition = spawnPoint ? spawnPoint->Position() : startPosition;
     ShowSprite(false);
@@ -136,11 +136,11 @@ void Player::Respawn_Update() {
 }
 
 void Player::Respawn_Exit() {
-    GameManager::Me->SetCameraFollow(nullptr);
+    if (IsPlayer()) GameManager::Me->SetCameraFollow(nullptr);
     respawnTimer = 0;
     Owner().SetPosition(respawnPosition);
     SpriteScale = kScaleOnRespawning;
-    GameManager::Me->PlayerDead();
+    if (IsPlayer()) GameManager::Me->PlayerDead();
 }
 
 }  // namespace tarvock

@@ -1,5 +1,7 @@
 #include "engine/base/Random.h"
 
+#include <utility>
+
 namespace tarvock {
 namespace {
 
@@ -34,6 +36,18 @@ float Random::Range(float min, float max) {
 int Random::Range(int min, int max) {
     if (max <= min) return min;
     return min + static_cast<int>(Next() % static_cast<std::uint64_t>(max - min));
+}
+
+void RandomStream::SwitchIn() {
+    if (std::exchange(isIn, true)) return;
+    constexpr std::uint64_t kOwnSeed = 0x5eed5eed5eed5eed;
+    if (!std::exchange(isSeeded, true)) own = Scramble(state ^ kOwnSeed);
+    game = std::exchange(state, own);
+}
+
+void RandomStream::SwitchOut() {
+    if (!std::exchange(isIn, false)) return;
+    own = std::exchange(state, game);
 }
 
 }  // namespace tarvock

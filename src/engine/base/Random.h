@@ -24,6 +24,21 @@ public:
     }
 };
 
+/// Draws of their own, for a show that must leave the game's draws as they would have been. While it is switched in,
+/// the one source draws from it; switched out, the game's draws go on where they stopped.
+class RandomStream {
+public:
+    /// The first time, it is seeded from the game's draws, which it leaves as they were.
+    void SwitchIn();
+    void SwitchOut();
+
+private:
+    std::uint64_t own = 0;
+    std::uint64_t game = 0;
+    bool isSeeded = false;
+    bool isIn = false;
+};
+
 /// Scrambles a number. For looks that must not disturb the game's draws, such as tile variants and sparks.
 std::uint64_t Scramble(std::uint64_t value);
 

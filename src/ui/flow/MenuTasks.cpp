@@ -22,7 +22,7 @@ void ShowScreen(const char* screen) {
     InputManager::Me->EnableDisableMaps(true);
 }
 
-/// The title screen, over the scenery in which the hero runs. Leaving a level ends here too.
+/// The title screen, over the scenery in which the hero fights. Leaving a level ends here too.
 class MainStateMainMenu final : public Task {
     void OnEnter() override {
         GameManager& game = *GameManager::Me;

@@ -94,10 +94,15 @@ bool MainMenuPlayerDemo::EnableRandomEnemy(const Enemies& enemyArray) {
     std::erase_if(candidates,
                   [](const SceneObject* enemy) { return !enemy || (HealthOf(enemy) && HealthOf(enemy)->dead); });
     if (candidates.empty()) return false;
-    SceneObject& enemy = *Random::Pick(candidates);
-    enemy.SetActive(true);
-    Utils::PlayVFX("Particles/Death_Enemy", enemy.Position() + kPuffOffset);
-    return true;
+    try {
+        SceneObject& enemy = *Random::Pick(candidates);
+        enemy.SetActive(true);
+        Utils::PlayVFX("Particles/Death_Enemy", enemy.Position() + kPuffOffset);
+        return true;
+    } catch (const std::exception& error) {
+        LogError("No enemy could be shown: {}", error.what());
+        return false;
+    }
 }
 
 void MainMenuPlayerDemo::ShowJustOneEnemy() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Random.h"
 #include "engine/scene/Component.h"
 
 namespace tarvock {
@@ -26,11 +27,15 @@ public:
     void OnEnemyEnteredRange() const;
 
 private:
+    void OnEnable() override { draws.SwitchIn(); }
+    void OnDisable() override { draws.SwitchOut(); }
     void OnStart() override;
     void OnFrame() override;
     void Fight(bool isEnemyOnGround, bool isEnemyAbove);
     void WaitForNextEnemy();
 
+    /// The show and its foes draw from these, so that the game's draws do not depend on how long the menu showed.
+    RandomStream draws;
     Ref<Player> player;
     bool noMoreEnemies = false;
     float timeToCast = 5;
