@@ -24,8 +24,7 @@ void Append(Cells& cells, const Cells& more) {
 /// Orders cells left to right, then bottom to top, each once.
 void SortOnce(Cells& cells) {
     std::ranges::sort(cells);
-    const auto [end, last] = std::ranges::unique(cells);
-    cells.erase(end, last);
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
 }
 
 DataNode VectorNode(const DataNode& where, Vec2 vector) {

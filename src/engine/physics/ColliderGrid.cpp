@@ -5,9 +5,9 @@ namespace tarvock {
 void ColliderGrid::Place(Collider& collider) {
     const Rect bounds = collider.Bounds();
     const float size = std::max(bounds.Size().x, bounds.Size().y);
-    Collider** bucket = size <= small.kSize   ? small.ChainAt(bounds.min)
-                        : size <= large.kSize ? large.ChainAt(bounds.min)
-                                              : &largest;
+    Collider** bucket = size <= SmallBuckets::kSize   ? small.ChainAt(bounds.min)
+                        : size <= LargeBuckets::kSize ? large.ChainAt(bounds.min)
+                                                      : &largest;
     if (collider.bucket == bucket) return;
     Remove(collider);
     collider.bucket = bucket;

@@ -55,8 +55,11 @@ private:
         }
     };
 
-    Buckets<64, 1024, 32> small;
-    Buckets<1024, 64, 8> large;
+    using SmallBuckets = Buckets<64, 1024, 32>;
+    using LargeBuckets = Buckets<1024, 64, 8>;
+
+    SmallBuckets small;
+    LargeBuckets large;
     Collider* largest = nullptr;
 };
 
