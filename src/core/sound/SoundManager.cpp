@@ -30,7 +30,7 @@ SoundDictionary SoundManager::InitializeSoundDictionary(const std::vector<SoundP
     SoundDictionary dictionary;
     for (const SoundPair& row : sounds) {
         if (!dictionary.emplace(row.Key, row.Clips).second) {
-            LogFault("The sound key \"{}\" comes twice in one table", row.Key);
+            LogError("The sound key \"{}\" comes twice in one table", row.Key);
             break;
         }
     }

@@ -46,10 +46,11 @@ TEST_F(SoundTest, TheMostFrequentEffectsHaveVariants) {
     }
 }
 
-TEST_F(SoundTest, ATableEndsAtAKeyThatComesTwice) {
+TEST_F(SoundTest, ATableEndsAtAKeyThatComesTwiceAndSaysSo) {
+    // Damaged or careless data, not a fault of the game's: the rows before it still play.
     const SoundDictionary table = SoundManager::InitializeSoundDictionary({{"A"}, {"B"}, {"A"}, {"C"}});
     EXPECT_EQ(table.size(), 2U);
-    EXPECT_EQ(TakeFaults().size(), 1U);
+    EXPECT_EQ(Logged("The sound key \"A\" comes twice"), 1);
 }
 
 TEST_F(SoundTest, TheStoredEffectsVolumeHoldsFromLaunchAndReachesLocalSources) {
