@@ -54,6 +54,7 @@ void AddWorldTypes() {
     Types::Add<MainCamera>("MainCamera");
     Types::Add<MainMenuCameraAnimator>("MainMenuCameraAnimator");
     Types::Add<FollowCameraX>("FollowCameraX");
+    Types::Add<CarryLooseObjects>("CarryLooseObjects");
     Types::Add<ParallaxManager>("ParallaxManager");
     Types::Add<ParallaxSettings>("ParallaxSettings");
     Types::Add<Parallax>("Parallax");

@@ -1,3 +1,4 @@
+#include "actors/Actor.h"
 #include "core/GameManager.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/FollowCamera.h"
@@ -34,7 +35,7 @@ TEST_F(MenuFightTest, TheHeroThrowsJumpsAndStrikesUntilNoFoeIsLeftThenStandsIdle
     Play(R"(
         # The menu's keys are not his.
         hold right 20
-        expect field MenuHero SceneObject.x = -56
+        expect field MenuHero SceneObject.localPosition = "[-56, -70]"
         until field MenuHero MainMenuPlayerDemo.noMoreEnemies = true within 3600
         expect played Sounds/Throw > 2
         expect played Sounds/Jump > 0
@@ -56,6 +57,29 @@ TEST_F(MenuFightTest, AFireballStrikesTheSwordOutEvenWithNoFoeAbout) {
         spawn Projectiles/Projectile_FireBall -40 -58
         until field MenuHero Player.State = Attack within 30
     )");
+}
+
+// The camera drifts on behind the menus, and the fight keeps level with it on its own strip of ground.
+TEST_F(MenuFightTest, TheCameraScrollsWhileTheHeroKeepsStandingOnTheGroundThatComesAlong) {
+    SceneObject& scene = *GameManager::Me->Owner().Root();
+    const SceneObject& camera = MainCamera::Me->Owner();
+    const Ref<SceneObject> fight = scene.Find("MenuScenery/Fight");
+    const Ref<Actor> hero = scene.Find("MenuHero")->GetComponent<Actor>();
+    // A short round, so that the camera also jumps back to its start on the way.
+    Play("set field MenuScenery MainMenuCameraAnimator.CamMaxX = 400");
+    int wraps = 0;
+    for (int frame = 1; frame <= 1000; ++frame) {
+        const float before = camera.Position().x;
+        Play("frames 1");
+        const float x = camera.Position().x;
+        wraps += x == 0;
+        ASSERT_TRUE(x == before + 1 || x == 0) << "frame " << frame << ": from " << before << " to " << x;
+        ASSERT_EQ(fight->Position().x, x) << "frame " << frame;
+        const Vec2 feet = hero->Owner().LocalPosition();
+        ASSERT_EQ(feet.x, -56) << "frame " << frame;
+        ASSERT_TRUE(feet.y > -70 || (feet.y == -70 && hero->onGround)) << "frame " << frame << ": y " << feet.y;
+    }
+    EXPECT_EQ(wraps, 2);
 }
 
 // The level's draws, shots and loot must not depend on how long the title showed, nor on what its fight left.

@@ -61,6 +61,10 @@ bool ParticleSystem::IsPlaying() const {
     return IsRunning() && state != State::Idle;
 }
 
+void ParticleSystem::Shift(Vec2 by) {
+    for (Particle& particle : particles) particle.origin += by;
+}
+
 Rect ParticleSystem::Bounds() const {
     const Transform place = Flipped(Owner().World());
     Rect bounds = Rect::Around(place.position, area);

@@ -56,6 +56,8 @@ public:
     void Stop();
     bool IsPlaying() const;
     int Count() const { return static_cast<int>(particles.size()); }
+    /// Moves the particles left behind along with the world they were left in, as when that world is carried.
+    void Shift(Vec2 by);
 
     Rect Bounds() const override;
 

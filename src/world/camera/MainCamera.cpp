@@ -2,13 +2,23 @@
 
 #include "core/C.h"
 #include "core/GameManager.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/data/Type.h"
+#include "engine/scene/Scene.h"
 
 namespace tarvock {
 namespace {
 
 void SetX(SceneObject& object, float x) {
     object.SetPosition({x, object.Position().y});
+}
+
+void ShiftParticles(const SceneObject& tree, Vec2 by) {
+    tree.ForEachInTree([by](const SceneObject& object) {
+        for (const auto& component : object.Components()) {
+            if (auto* particles = dynamic_cast<ParticleSystem*>(component.get())) particles->Shift(by);
+        }
+    });
 }
 
 }  // namespace
@@ -82,6 +92,28 @@ void MainMenuCameraAnimator::OnFrame() {
 
 void FollowCameraX::OnLateFrame() {
     if (const Ref<Camera> camera = Camera::Main()) SetX(Owner(), camera->Owner().Position().x);
+}
+
+void CarryLooseObjects::OnEnable() {
+    particlesBelow = Owner().GetComponentsInChildren<ParticleSystem>();
+    lastPosition = Owner().Position();
+}
+
+void CarryLooseObjects::OnMoved() {
+    if (!IsRunning()) return;
+    const Vec2 by = Owner().Position() - std::exchange(lastPosition, Owner().Position());
+    for (ParticleSystem* particles : particlesBelow) {
+        if (particles) particles->Shift(by);
+    }
+    const SceneObject* home = Owner().Root();
+    const auto& roots = Use<Scene>().Roots();
+    // By index, in case a move makes something new.
+    for (std::size_t index = 0; index < roots.size(); ++index) {
+        SceneObject& loose = *roots[index];
+        if (&loose == home || loose.IsDestroyed()) continue;
+        loose.Translate(by);
+        ShiftParticles(loose, by);
+    }
 }
 
 }  // namespace tarvock

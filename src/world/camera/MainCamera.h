@@ -5,6 +5,8 @@
 
 namespace tarvock {
 
+class ParticleSystem;
+
 /// Carries the backdrop: the default one of the menus, or that of a world.
 class MainCamera final : public Component {
 public:
@@ -58,6 +60,17 @@ class FollowCameraX final : public Component {
 private:
     void OnLateFrame() override;
     Phase LatePhase() const override { return Phase::LateLast; }
+};
+
+/// Carries along, whenever its object moves, what was let loose beside it (shots, effects, loot, which have no parent)
+/// and the particles left behind in it, so that all of it keeps its place in a scene that travels as a whole.
+class CarryLooseObjects final : public Component {
+private:
+    void OnEnable() override;
+    void OnMoved() override;
+
+    std::vector<Ref<ParticleSystem>> particlesBelow;
+    Vec2 lastPosition;
 };
 
 }  // namespace tarvock
