@@ -2,6 +2,7 @@
 
 #include "core/C.h"
 #include "core/GameManager.h"
+#include "core/pool/ObjectPoolManager.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/data/Type.h"
 #include "engine/scene/Scene.h"
@@ -105,12 +106,12 @@ void CarryLooseObjects::OnMoved() {
     for (ParticleSystem* particles : particlesBelow) {
         if (particles) particles->Shift(by);
     }
-    const SceneObject* home = Owner().Root();
     const auto& roots = Use<Scene>().Roots();
     // By index, in case a move makes something new.
     for (std::size_t index = 0; index < roots.size(); ++index) {
         SceneObject& loose = *roots[index];
-        if (&loose == home || loose.IsDestroyed()) continue;
+        // Only what the pool handed out: a level that is being made meanwhile stays where it is built.
+        if (loose.IsDestroyed() || !loose.GetComponent<PoolKeyInfo>()) continue;
         loose.Translate(by);
         ShiftParticles(loose, by);
     }

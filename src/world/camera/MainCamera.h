@@ -62,8 +62,8 @@ private:
     Phase LatePhase() const override { return Phase::LateLast; }
 };
 
-/// Carries along, whenever its object moves, what was let loose beside it (shots, effects, loot, which have no parent)
-/// and the particles left behind in it, so that all of it keeps its place in a scene that travels as a whole.
+/// Carries along, whenever its object moves, what the pool has let loose beside it (shots, effects, loot, which have no
+/// parent) and the particles left behind in it, so that all of it keeps its place in a scene that travels as a whole.
 class CarryLooseObjects final : public Component {
 private:
     void OnEnable() override;
