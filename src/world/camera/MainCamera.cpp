@@ -6,6 +6,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/data/Type.h"
 #include "engine/scene/Scene.h"
+#include "world/camera/Parallax.h"
 
 namespace tarvock {
 namespace {
@@ -88,7 +89,11 @@ void MainMenuCameraAnimator::OnFrame() {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     const float x = camera->Owner().Position().x + CamXSpeed * Time::Delta();
-    SetX(camera->Owner(), x > CamMaxX ? 0 : x);
+    if (x <= CamMaxX) return SetX(camera->Owner(), x);
+    SetX(camera->Owner(), 0);
+    for (const Ref<Parallax>& repeating : camera->Owner().GetComponentsInChildren<Parallax>()) {
+        repeating->AdjustOffsetImmediately();
+    }
 }
 
 void FollowCameraX::OnLateFrame() {
