@@ -1,46 +1,61 @@
 #include "engine/graphics/PixelRuns.h"
 
 #include <array>
-#include <bit>
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace tarvock {
 namespace {
 
-// The compiler's portable vector types: one register on any processor the game is built for.
-using Quad = Pixel __attribute__((vector_size(16)));
+// The compiler's portable vector types. Every processor the game is built for has registers of four pixels. Where
+// there are registers of eight, as on most desktops, the same loops are built for them too, and chosen at launch.
+
+namespace four {
+
+using Pixels = Pixel __attribute__((vector_size(16)));
 using Lanes = std::uint16_t __attribute__((vector_size(16)));
-constexpr std::size_t kQuad = sizeof(Quad) / sizeof(Pixel);
 
-Quad Load(const Pixel* pixels) {
-    Quad quad;
-    std::memcpy(&quad, pixels, sizeof quad);
-    return quad;
-}
-
-void Store(Quad quad, Pixel* pixels) {
-    std::memcpy(pixels, &quad, sizeof quad);
-}
-
-bool IsZero(Quad quad) {
-    const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(quad);
+[[gnu::always_inline]] inline bool IsZero(Pixels pixels) {
+    const auto halves = __builtin_bit_cast(std::array<std::uint64_t, 2>, pixels);
     return (halves[0] | halves[1]) == 0;
 }
 
-/// `Mix` for four pixels, each with its weight in both of its lanes.
-Quad MixQuads(Quad from, Quad to, Lanes weights) {
-    const auto a = std::bit_cast<Lanes>(from);
-    const auto b = std::bit_cast<Lanes>(to);
-    const Lanes rest = std::uint16_t{kFullWeight} - weights;
-    const Lanes redBlue = (a & 0xff) * rest + (b & 0xff) * weights;
-    const Lanes alphaGreen = (a >> 8) * rest + (b >> 8) * weights;
-    return std::bit_cast<Quad>(redBlue >> 8 | (alphaGreen & 0xff00));
+#include "engine/graphics/PixelLoops.inc"
+
+}  // namespace four
+
+#if defined(__x86_64__)
+#pragma GCC push_options
+#pragma GCC target("avx2")
+// These hand such vectors only to each other, all built for the same registers.
+#pragma GCC diagnostic ignored "-Wpsabi"
+namespace eight {
+
+using Pixels = Pixel __attribute__((vector_size(32)));
+using Lanes = std::uint16_t __attribute__((vector_size(32)));
+
+[[gnu::always_inline]] inline bool IsZero(Pixels pixels) {
+    const auto bits = __builtin_bit_cast(__m256i, pixels);
+    return _mm256_testz_si256(bits, bits) != 0;
 }
 
-Quad OverQuads(Quad front, Quad back) {
-    const Quad alphas = front >> 24;
-    return front + MixQuads(back, Quad{}, std::bit_cast<Lanes>(alphas | alphas << 16));
+#include "engine/graphics/PixelLoops.inc"
+
+}  // namespace eight
+#pragma GCC pop_options
+
+bool HasEightWide() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
 }
+#define TARVOCK_EIGHT_WIDE_IF_ANY(call) \
+    if (HasEightWide()) return eight::call
+#else
+#define TARVOCK_EIGHT_WIDE_IF_ANY(call)
+#endif
 
 }  // namespace
 
@@ -49,46 +64,28 @@ bool IsClearRun(std::span<const Pixel> run) {
 }
 
 std::size_t FirstInk(std::span<const Pixel> run) {
-    std::size_t i = 0;
-    while (i + kQuad <= run.size() && IsZero(Load(&run[i]))) i += kQuad;
-    while (i < run.size() && run[i] == kClearPixel) ++i;
-    return i;
+    TARVOCK_EIGHT_WIDE_IF_ANY(FirstInk(run));
+    return four::FirstInk(run);
 }
 
 void LayRun(std::span<const Pixel> front, std::span<Pixel> back) {
-    std::size_t i = 0;
-    for (; i + kQuad <= front.size(); i += kQuad) {
-        const Quad pixels = Load(&front[i]);
-        const Quad alphas = pixels >> 24;
-        if (IsZero(alphas ^ 0xff)) {
-            Store(pixels, &back[i]);
-        } else if (!IsZero(alphas)) {
-            Store(OverQuads(pixels, Load(&back[i])), &back[i]);
-        }
-    }
-    for (; i < front.size(); ++i) back[i] = Over(front[i], back[i]);
+    TARVOCK_EIGHT_WIDE_IF_ANY(LayRun(front, back));
+    four::LayRun(front, back);
 }
 
 void LayPixel(Pixel front, std::span<Pixel> back) {
-    std::size_t i = 0;
-    for (; i + kQuad <= back.size(); i += kQuad) Store(OverQuads(Quad{} + front, Load(&back[i])), &back[i]);
-    for (; i < back.size(); ++i) back[i] = Over(front, back[i]);
+    TARVOCK_EIGHT_WIDE_IF_ANY(LayPixel(front, back));
+    four::LayPixel(front, back);
 }
 
 void MixRuns(std::span<const Pixel> from, std::span<const Pixel> to, unsigned weight, std::span<Pixel> result) {
-    const Lanes weights = Lanes{} + static_cast<std::uint16_t>(weight);
-    std::size_t i = 0;
-    for (; i + kQuad <= result.size(); i += kQuad) Store(MixQuads(Load(&from[i]), Load(&to[i]), weights), &result[i]);
-    for (; i < result.size(); ++i) result[i] = Mix(from[i], to[i], weight);
+    TARVOCK_EIGHT_WIDE_IF_ANY(MixRuns(from, to, weight, result));
+    four::MixRuns(from, to, weight, result);
 }
 
 void MixWithNext(std::span<const Pixel> row, std::span<const std::uint32_t> weights, std::span<Pixel> result) {
-    std::size_t i = 0;
-    for (; i + kQuad <= result.size() && i + kQuad < row.size(); i += kQuad) {
-        Store(MixQuads(Load(&row[i]), Load(&row[i + 1]), std::bit_cast<Lanes>(Load(&weights[i]))), &result[i]);
-    }
-    for (; i < result.size(); ++i)
-        result[i] = i + 1 < row.size() ? Mix(row[i], row[i + 1], weights[i] & 0xffff) : row[i];
+    TARVOCK_EIGHT_WIDE_IF_ANY(MixWithNext(row, weights, result));
+    four::MixWithNext(row, weights, result);
 }
 
 }  // namespace tarvock
