@@ -24,19 +24,31 @@ void Clear(Picture& picture, Vec2 size, Pixel pixel) {
 }  // namespace
 
 void Compositor::Draw(const PixelRows& window) {
+    DrawLayers();
     const Area viewport = Screen::Viewport(window.width, window.height);
     DrawBars(window, viewport);
+    const PixelRows shown = window.Part(viewport);
+    worldEnlarger.Copy(world, shown);
+    canvasEnlarger.Overlay(canvas, shown);
+    shownViewport = viewport;
+}
 
-    if (const Ref<Camera> camera = Camera::Main()) {
-        DrawWorld(camera->View(), world);
-    } else {
-        Clear(world, {1, 1}, kBlackPixel);
+void Compositor::DrawChanges(const PixelRows& window) {
+    const Area viewport = Screen::Viewport(window.width, window.height);
+    if (shownViewport != viewport) return Draw(window);
+    std::swap(world, shownWorld);
+    std::swap(canvas, shownCanvas);
+    DrawLayers();
+    changedRows.assign(viewport.height, false);
+    worldEnlarger.MarkChanges(shownWorld, world, changedRows);
+    canvasEnlarger.MarkChanges(shownCanvas, canvas, changedRows);
+    redrawnRows.clear();
+    for (int y = 0; y < viewport.height; ++y) {
+        if (changedRows[y]) redrawnRows.push_back(y);
     }
-    worldEnlarger.Copy(world, window.Part(viewport));
-
-    Clear(canvas, Screen::CanvasSize(), kClearPixel);
-    DrawStage(Stage::Screen, Painter(canvas));
-    canvasEnlarger.Overlay(canvas, window.Part(viewport));
+    const PixelRows shown = window.Part(viewport);
+    worldEnlarger.Copy(world, shown, redrawnRows);
+    canvasEnlarger.Overlay(canvas, shown, redrawnRows);
 }
 
 Picture Compositor::CaptureScreen() {
@@ -44,6 +56,8 @@ Picture Compositor::CaptureScreen() {
     const Area viewport = Screen::Viewport(RoundToInt(size.x), RoundToInt(size.y));
     Picture picture(viewport.width, viewport.height);
     Draw(picture.Rows());
+    // The window no longer matches the layers.
+    shownViewport.reset();
     return picture;
 }
 
@@ -51,6 +65,16 @@ Picture Compositor::CaptureWorld(const Rect& bounds) {
     Picture picture;
     DrawWorld(bounds, picture);
     return picture;
+}
+
+void Compositor::DrawLayers() {
+    if (const Ref<Camera> camera = Camera::Main()) {
+        DrawWorld(camera->View(), world);
+    } else {
+        Clear(world, {1, 1}, kBlackPixel);
+    }
+    Clear(canvas, Screen::CanvasSize(), kClearPixel);
+    DrawStage(Stage::Screen, Painter(canvas));
 }
 
 void Compositor::DrawWorld(const Rect& bounds, Picture& target) {

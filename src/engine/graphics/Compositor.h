@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/graphics/Enlarger.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Engine.h"
@@ -11,6 +13,9 @@ namespace tarvock {
 class Compositor final : public Service {
 public:
     void Draw(const PixelRows& window);
+    /// The same, where `window` still holds the frame that was drawn in it last: only the rows that changed are
+    /// drawn again.
+    void DrawChanges(const PixelRows& window);
 
     /// The frame at the size of the device's screen, without bars.
     Picture CaptureScreen();
@@ -18,11 +23,18 @@ public:
     Picture CaptureWorld(const Rect& bounds);
 
 private:
+    void DrawLayers();
     void DrawWorld(const Rect& bounds, Picture& target);
     void DrawStage(Stage stage, const Painter& painter);
 
     Picture world;
     Picture canvas;
+    /// The layers of the frame before, and where the window showed them.
+    Picture shownWorld;
+    Picture shownCanvas;
+    std::optional<Area> shownViewport;
+    std::vector<bool> changedRows;
+    std::vector<int> redrawnRows;
     Enlarger worldEnlarger;
     Enlarger canvasEnlarger;
     std::vector<Renderer*> inView;

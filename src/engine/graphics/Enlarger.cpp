@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 #include "engine/graphics/PixelRuns.h"
 
@@ -17,8 +18,12 @@ std::span<Pixel> Part(std::span<Pixel> row, int begin, int end) {
 }  // namespace
 
 void Enlarger::Copy(const Picture& layer, const PixelRows& target) {
+    Copy(layer, target, EveryRowOf(target));
+}
+
+void Enlarger::Copy(const Picture& layer, const PixelRows& target, std::span<const int> targetRows) {
     Prepare(layer, target);
-    for (int y = 0; y < target.height; ++y) {
+    for (const int y : targetRows) {
         const Tap tap = TapAt(y, layer.Height(), target.height);
         const WideRow& row = Widen(layer, tap.source, false);
         if (tap.nextWeight == 0) {
@@ -30,9 +35,13 @@ void Enlarger::Copy(const Picture& layer, const PixelRows& target) {
 }
 
 void Enlarger::Overlay(const Picture& layer, const PixelRows& target) {
+    Overlay(layer, target, EveryRowOf(target));
+}
+
+void Enlarger::Overlay(const Picture& layer, const PixelRows& target, std::span<const int> targetRows) {
     Prepare(layer, target);
     FindInkedRows(layer);
-    for (int y = 0; y < target.height; ++y) {
+    for (const int y : targetRows) {
         const Tap tap = TapAt(y, layer.Height(), target.height);
         const bool isSeam = tap.nextWeight != 0;
         std::span<const Pixel> row = Widen(layer, tap.source, true).pixels;
@@ -56,6 +65,28 @@ Enlarger::Tap Enlarger::TapAt(int target, int sourceSize, int targetSize) {
     const int source = start / targetSize;
     const int overhang = std::max(0, start + sourceSize - (source + 1) * targetSize);
     return {target, source, static_cast<unsigned>(overhang) * kFullWeight / static_cast<unsigned>(sourceSize)};
+}
+
+void Enlarger::MarkChanges(const Picture& before, const Picture& after, std::vector<bool>& changed) {
+    const int targetHeight = static_cast<int>(changed.size());
+    if (before.Width() != after.Width() || before.Height() != after.Height()) {
+        changed.assign(targetHeight, true);
+        return;
+    }
+    changedRows.resize(after.Height());
+    for (int y = 0; y < after.Height(); ++y) changedRows[y] = !std::ranges::equal(before.Row(y), after.Row(y));
+    for (int y = 0; y < targetHeight; ++y) {
+        const Tap tap = TapAt(y, after.Height(), targetHeight);
+        if (changedRows[tap.source] || (tap.nextWeight != 0 && changedRows[tap.source + 1])) changed[y] = true;
+    }
+}
+
+std::span<const int> Enlarger::EveryRowOf(const PixelRows& target) {
+    if (std::ssize(everyRow) != target.height) {
+        everyRow.resize(target.height);
+        std::iota(everyRow.begin(), everyRow.end(), 0);
+    }
+    return everyRow;
 }
 
 void Enlarger::Prepare(const Picture& layer, const PixelRows& target) {

@@ -11,10 +11,17 @@ namespace tarvock {
 /// pixel that straddles two of them is blended, by how much of each it covers.
 class Enlarger {
 public:
-    /// Replaces `target` with the layer.
+    /// Replaces `target` with the layer: all of it, or only the rows listed, in order from the top.
     void Copy(const Picture& layer, const PixelRows& target);
-    /// Lays the layer over `target`. Only the stretches of it with something in them cost anything.
+    void Copy(const Picture& layer, const PixelRows& target, std::span<const int> targetRows);
+    /// Lays the layer over `target`, all of it or only the rows listed. Only the stretches of it with something in
+    /// them cost anything.
     void Overlay(const Picture& layer, const PixelRows& target);
+    void Overlay(const Picture& layer, const PixelRows& target, std::span<const int> targetRows);
+
+    /// Marks each row of a target, one flag a row, that shows a row in which the two layers differ. Layers of
+    /// different sizes differ everywhere.
+    void MarkChanges(const Picture& before, const Picture& after, std::vector<bool>& changed);
 
 private:
     /// Where a screen pixel takes its colour from along one axis: `source`, and `nextWeight` of the one after it.
@@ -51,6 +58,7 @@ private:
     };
 
     static Tap TapAt(int target, int sourceSize, int targetSize);
+    std::span<const int> EveryRowOf(const PixelRows& target);
     void Prepare(const Picture& layer, const PixelRows& target);
     void AddColumn(const Tap& tap);
     /// The row `y` of the layer, stretched all along or only where it has something in it.
@@ -64,6 +72,10 @@ private:
 
     int layerWidth = 0;
     int targetWidth = 0;
+    /// Every row of the target, for drawing all of it.
+    std::vector<int> everyRow;
+    /// For each row of the layer, whether it changed, while changes are marked.
+    std::vector<bool> changedRows;
     std::vector<Run> runs;
     /// None of the runs is wider than four columns, as when the layer is enlarged less than four times.
     bool areRunsShort = false;

@@ -85,6 +85,8 @@ private:
         if (event.type == SDL_QUIT) {
             engine.RequestQuit();
         } else if (event.type == SDL_WINDOWEVENT) {
+            // Whatever happened to the window, it is drawn whole again.
+            keptSurface = nullptr;
             TakeWindowEvent(event.window);
         } else if (!IsFullScreenKey(event)) {
             inputEvents.Take(event);
@@ -111,7 +113,12 @@ private:
         if (!surface) throw std::runtime_error(fmt::format("cannot draw in the window: {}", SDL_GetError()));
         const Uint32 format = surface->format->format;
         if (format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888) {
-            Use<Compositor>().Draw(RowsOf(*surface));
+            if (IsKept(*surface)) {
+                Use<Compositor>().DrawChanges(RowsOf(*surface));
+            } else {
+                Use<Compositor>().Draw(RowsOf(*surface));
+            }
+            Keep(*surface);
         } else {
             Picture frame(surface->w, surface->h);
             Use<Compositor>().Draw(frame.Rows());
@@ -122,11 +129,25 @@ private:
 
     bool Has(SDL_WindowFlags flag) const { return SDL_GetWindowFlags(window.get()) & flag; }
 
+    /// Whether the surface still holds the frame drawn in it last. SDL makes it anew when the window changes size.
+    bool IsKept(const SDL_Surface& surface) const {
+        return &surface == keptSurface && surface.pixels == keptPixels && surface.w == keptSize.x &&
+               surface.h == keptSize.y;
+    }
+    void Keep(const SDL_Surface& surface) {
+        keptSurface = &surface;
+        keptPixels = surface.pixels;
+        keptSize = {surface.w, surface.h};
+    }
+
     Engine& engine = Engine::Get();
     Video video;
     WindowHandle window;
     InputEvents inputEvents;
     Mixer mixer;
+    const SDL_Surface* keptSurface = nullptr;
+    const void* keptPixels = nullptr;
+    SDL_Point keptSize{};
 };
 
 Window::Window(const char* title, const char* iconPath) : parts(std::make_unique<Parts>(title, iconPath)) {}

@@ -191,6 +191,33 @@ TEST_F(DrawingTest, AWindowOfAnExtremeShapeGetsBars) {
     }
 }
 
+TEST_F(DrawingTest, DrawingOnlyWhatChangedLeavesTheWholeFrame) {
+    Engine::Get().GetDevice().screenSize = {400, 225};
+    Make("components: {Camera: {size: 7}}");
+    const auto moved = Make("{at: [-2, -3], components: {SpriteRenderer: {sprite: Art/Letters#Framed}}}");
+    Make("{at: [1, 0], components: {SpriteRenderer: {sprite: Art/Letters#Wide, order: 1}}}");
+    Compositor& compositor = Use<Compositor>();
+    Picture window(400, 225);
+    compositor.Draw(window.Rows());
+    const auto expectWhole = [&](const char* after) {
+        Picture whole(400, 225);
+        compositor.Draw(whole.Rows());
+        for (int y = 0; y < whole.Height(); ++y) {
+            ASSERT_TRUE(std::ranges::equal(window.Row(y), whole.Row(y))) << after << ", row " << y;
+        }
+    };
+    // Up, right, and down and left again by a pixel each, so that the rows blended at seams change too.
+    for (const Vec2 step : {Vec2(0, 1), Vec2(1, 0), Vec2(0, -1), Vec2(-1, 0), Vec2(0, 0)}) {
+        moved->Translate(step);
+        compositor.DrawChanges(window.Rows());
+        expectWhole("a step");
+    }
+    moved->Translate({0, 1});
+    compositor.CaptureScreen();
+    compositor.DrawChanges(window.Rows());
+    expectWhole("a capture of the screen");
+}
+
 TEST(Enlarger, EveryPixelCoversTheSameAreaAndOnlySeamsAreBlended) {
     Picture layer(2, 2, kBlackPixel);
     layer.Rows().Row(0)[0] = kWhitePixel;
