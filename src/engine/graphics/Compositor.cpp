@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/DebugLines.h"
+#include "engine/graphics/PixelRuns.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Roster.h"
 
@@ -18,7 +19,11 @@ void DrawBars(const PixelRows& window, const Area& viewport) {
 }
 
 void Clear(Picture& picture, Vec2 size, Pixel pixel) {
-    picture.Reset(RoundToInt(size.x), RoundToInt(size.y), pixel);
+    const int width = RoundToInt(size.x);
+    const int height = RoundToInt(size.y);
+    if (picture.Width() != width || picture.Height() != height) return picture.Reset(width, height, pixel);
+    const PixelRows rows = picture.Rows();
+    for (int y = 0; y < height; ++y) Fill(pixel, rows.Row(y));
 }
 
 }  // namespace

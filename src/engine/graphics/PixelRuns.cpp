@@ -73,6 +73,11 @@ void LayRun(std::span<const Pixel> front, std::span<Pixel> back) {
     four::LayRun(front, back);
 }
 
+void Fill(Pixel pixel, std::span<Pixel> run) {
+    TARVOCK_EIGHT_WIDE_IF_ANY(Fill(pixel, run));
+    four::Fill(pixel, run);
+}
+
 void LayPixel(Pixel front, std::span<Pixel> back) {
     TARVOCK_EIGHT_WIDE_IF_ANY(LayPixel(front, back));
     four::LayPixel(front, back);

@@ -15,6 +15,8 @@ std::size_t FirstInk(std::span<const Pixel> run);
 /// Lays `front` over `back`.
 void LayRun(std::span<const Pixel> front, std::span<Pixel> back);
 
+void Fill(Pixel pixel, std::span<Pixel> run);
+
 /// Lays one colour over `back`.
 void LayPixel(Pixel front, std::span<Pixel> back);
 
