@@ -5,6 +5,7 @@
 
 namespace tarvock {
 
+struct ColliderChain;
 class RigidBody;
 
 /// The body of an object, for overlap queries and contacts. It follows the object's place, mirroring and rotation.
@@ -33,6 +34,7 @@ protected:
 
 private:
     friend class ColliderGrid;
+    friend struct ColliderChain;
     friend class Contacts;
     friend class Physics;
 
@@ -51,8 +53,10 @@ private:
     /// Orders the results of queries, and tells one life of the collider from the next; 0 while it is off.
     std::uint64_t serial = 0;
     bool isWaitingForGrid = false;
-    Collider** bucket = nullptr;
+    /// Where the grid has filed it, and under which layer.
+    ColliderChain* bucket = nullptr;
     Collider* nextInBucket = nullptr;
+    std::uint32_t layerBits = 0;
 };
 
 }  // namespace tarvock

@@ -8,8 +8,8 @@ template <class Test>
 Physics::Found Physics::Collect(const Rect& area, LayerMask layers, Found results, const Test& test) {
     CatchUp();
     std::size_t count = 0;
-    grid.ForEachNear(area, [&](Collider& collider) {
-        if (!layers.Contains(collider.Owner().layer) || !collider.Bounds().Overlaps(area) || !test(collider)) return;
+    grid.ForEachNear(area, layers, [&](Collider& collider) {
+        if ((collider.layerBits & layers.bits) == 0 || !collider.Bounds().Overlaps(area) || !test(collider)) return;
         // Sorted as they come; when the buffer is full the newest collider drops out.
         Collider* carried = &collider;
         for (Collider*& slot : results.first(count)) {
@@ -44,7 +44,7 @@ void Physics::Remove(Collider& collider) {
     collider.serial = 0;
     std::erase(withBodies, &collider);
     if (std::exchange(collider.isWaitingForGrid, false)) std::erase(moved, &collider);
-    ColliderGrid::Remove(collider);
+    grid.Remove(collider);
 }
 
 void Physics::NoteMoved(Collider& collider) {
@@ -73,7 +73,7 @@ void Physics::FindContactsOf(Collider& collider) {
     constexpr float kReach = 2 * RigidBody::kGap;
     const bool isDynamic = collider.Body()->bodyType == RigidBody::BodyType::Dynamic;
     const Rect area = collider.Bounds().Grown(kReach);
-    grid.ForEachNear(area, [&](Collider& other) {
+    grid.ForEachNear(area, LayerMask::All(), [&](Collider& other) {
         if (!other.Bounds().Overlaps(area) || other.Body() == collider.Body()) return;
         const bool isTrigger = collider.isTrigger || other.isTrigger;
         if ((isTrigger || isDynamic) && collider.Touches(other, isTrigger ? 0 : kReach)) contacts.Add(collider, other);

@@ -56,6 +56,31 @@ TEST_F(PhysicsTest, QueriesAreCurrentOrderedAndFollowMirroring) {
     EXPECT_EQ(NamesAt({{-8, 0}, {-7, 0}}), "ab");
 }
 
+TEST_F(PhysicsTest, QueriesFindTheLayersAskedForAsCollidersComeAndGo) {
+    // Side by side, so that they share a bucket; the wide one is filed apart from the small ones.
+    const auto solid = Make("{name: s, layer: Solid, components: {BoxCollider: {}}}");
+    const auto pickup = Make("{name: p, layer: Pickup, at: [2, 0], components: {BoxCollider: {}}}");
+    const auto wide = Make("{name: w, layer: OneWay, components: {BoxCollider: {size: [300, 4]}}}");
+    const auto namesOn = [](std::initializer_list<std::string_view> layers) {
+        std::array<Collider*, 4> buffer{};
+        std::string names;
+        for (const Collider* found : Use<Physics>().OverlapPoint({1, 1}, LayerMask::Named(layers), buffer))
+            names += found->Owner().name;
+        return names;
+    };
+    EXPECT_EQ(namesOn({"Solid"}), "s");
+    EXPECT_EQ(namesOn({"Pickup", "OneWay"}), "pw");
+    solid->SetActive(false);
+    EXPECT_EQ(namesOn({"Solid"}), "");
+    EXPECT_EQ(namesOn({"Pickup"}), "p");
+    pickup->SetActive(false);
+    wide->SetActive(false);
+    EXPECT_EQ(namesOn({"Pickup", "OneWay"}), "");
+    solid->SetActive(true);
+    wide->SetActive(true);
+    EXPECT_EQ(namesOn({"Solid", "OneWay"}), "sw");
+}
+
 TEST_F(PhysicsTest, ATilemapIsSolidInsideAndFollowsItsGrid) {
     const auto map = Make("{name: t, components: {TileGrid: {rows: \"#.\"}, TilemapCollider: {}}}");
     EXPECT_EQ(NamesAt({{8, 8}, {8, 8}}), "t");
