@@ -106,6 +106,28 @@ Search::Outcome Search::Measure(int action) const {
     return outcome;
 }
 
+/// Whether some action from the game as it stands leaves the hero alive. A goal can be met halfway through a dash
+/// into fire, and no search goes on from there.
+bool Search::CanGoOn() const {
+    for (std::size_t action = 0; action < kActions.size(); ++action) {
+        const pid_t trial = fork();
+        if (trial < 0) throw std::runtime_error("cannot start a copy of the game");
+        if (trial == 0) {
+            bool alive = false;
+            try {
+                PlayAll(driver, kActions[action]);
+                alive = !Measure(static_cast<int>(action)).dead;
+            } catch (const std::exception&) {
+            }
+            _exit(alive ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(trial, &status, 0);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
+    }
+    return false;
+}
+
 /// In a copy of this process: plays the actions, then each possible next action in a copy of that copy, each of
 /// which writes its outcome to the pipe that is returned.
 std::pair<pid_t, int> Search::StartWorker(const std::vector<int>& actions) const {
@@ -131,6 +153,7 @@ std::pair<pid_t, int> Search::StartWorker(const std::vector<int>& actions) const
         try {
             PlayAll(driver, kActions[action]);
             outcome = Measure(static_cast<int>(action));
+            if (outcome.met && goesOn) outcome.dead = outcome.dead || !CanGoOn();
         } catch (const std::exception&) {
             outcome.dead = true;
         }

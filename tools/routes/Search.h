@@ -19,7 +19,8 @@ public:
         int tries = 0;
     };
 
-    Search(Driver& driver, const Goal& goal) : driver(driver), goal(goal) {}
+    /// `goesOn`: another waypoint follows, so the goal must be met where the hero can still go on from.
+    Search(Driver& driver, const Goal& goal, bool goesOn) : driver(driver), goal(goal), goesOn(goesOn) {}
 
     /// The lines found, or nothing within the budget of tries.
     std::optional<std::vector<std::string>> Run(int budget);
@@ -31,9 +32,11 @@ private:
 
     std::pair<pid_t, int> StartWorker(const std::vector<int>& actions) const;
     Outcome Measure(int action) const;
+    bool CanGoOn() const;
 
     Driver& driver;
     const Goal& goal;
+    bool goesOn;
     Stats stats;
 };
 

@@ -76,7 +76,7 @@ int FollowRoute(Driver& driver, const Route& route, std::vector<std::string>& sc
     int tries = 0;
     for (const Waypoint& waypoint : route.waypoints) {
         const Goal goal(waypoint);
-        Search search(driver, goal);
+        Search search(driver, goal, &waypoint != &route.waypoints.back());
         const auto found = search.Run(kTriesPerWaypoint);
         tries += search.GetStats().tries;
         if (!found)
