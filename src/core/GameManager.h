@@ -15,6 +15,7 @@ namespace tarvock {
 
 class FollowCamera;
 class GraphOwner;
+class HealthBase;
 class ImpulseSource;
 class LevelInfo;
 class Player;
@@ -195,6 +196,12 @@ public:
 
 private:
     using Objects = std::vector<Ref<SceneObject>>;
+    /// An object that is switched by distance, with its health if it has one.
+    struct DistanceSwitched {
+        Ref<SceneObject> object;
+        Ref<HealthBase> health;
+    };
+    using SwitchedObjects = std::vector<DistanceSwitched>;
 
     static void DescribeSavedValues(Type<GameManager>& type);
     static void DescribeCamera(Type<GameManager>& type);
@@ -222,7 +229,7 @@ private:
     void AddChildObjectsToList(std::string_view groupName);
     void DestroyAllObjectsFromFlattenedList();
     void SwitchObjectsByDistance();
-    void ObjectVisibilityOptimization(const Objects& objects) const;
+    void ObjectVisibilityOptimization(const SwitchedObjects& objects) const;
 
     bool hasStarted = false;
     Ref<SceneObject> soundManager;
@@ -241,8 +248,8 @@ private:
     int NumTimesDeadThisSession = 0;
 
     Objects listOfObjectsToCleanUpOnUnload;
-    Objects listOfEnemies;
-    Objects listOfObstacles;
+    SwitchedObjects listOfEnemies;
+    SwitchedObjects listOfObstacles;
     double nextEnemyVisibilityCheckTime = 0;
     double nextObstacleVisibilityCheckTime = 0;
 };

@@ -41,8 +41,10 @@ void GameManager::AddChildObjectsToList(std::string_view groupName) {
     for (SceneObject* child : group->Children()) {
         listOfObjectsToCleanUpOnUnload.emplace_back(child);
         if (!child->IsActiveSelf()) continue;
-        if (groupName == kEnemies && child->GetComponent<Collider>()) listOfEnemies.emplace_back(child);
-        if (groupName == kObstacles && IsOptimizableObstacle(*child)) listOfObstacles.emplace_back(child);
+        // An object's components stay as they are made, so its health is looked up once.
+        const DistanceSwitched switched{child, child->GetComponent<HealthBase>()};
+        if (groupName == kEnemies && child->GetComponent<Collider>()) listOfEnemies.push_back(switched);
+        if (groupName == kObstacles && IsOptimizableObstacle(*child)) listOfObstacles.push_back(switched);
     }
 }
 
@@ -65,11 +67,10 @@ void GameManager::SwitchObjectsByDistance() {
     }
 }
 
-void GameManager::ObjectVisibilityOptimization(const Objects& objects) const {
+void GameManager::ObjectVisibilityOptimization(const SwitchedObjects& objects) const {
     if (GameStatus != GamePlayStatus::Started || !playerObject) return;
-    for (const Ref<SceneObject>& object : objects) {
-        if (!object) continue;
-        if (const auto health = object->GetComponent<HealthBase>(); health && health->dead) continue;
+    for (const auto& [object, health] : objects) {
+        if (!object || (health && health->dead)) continue;
         object->SetActive((object->Position() - playerObject->Position()).SquaredLength() < sqrDistEnemyVisibility);
     }
 }
