@@ -8,6 +8,7 @@ void ColliderGrid::Place(Collider& collider) {
     ColliderChain* chain = size <= SmallBuckets::kSize   ? small.ChainAt(bounds.min)
                            : size <= LargeBuckets::kSize ? large.ChainAt(bounds.min)
                                                          : &largest;
+    chain->changedAt = ++clock;
     if (collider.bucket == chain) return;
     Remove(collider);
     collider.bucket = chain;
@@ -20,6 +21,7 @@ void ColliderGrid::Place(Collider& collider) {
 void ColliderGrid::Remove(Collider& collider) {
     ColliderChain* chain = std::exchange(collider.bucket, nullptr);
     if (!chain) return;
+    chain->changedAt = ++clock;
     Collider** link = &chain->first;
     while (*link != &collider) link = &(*link)->nextInBucket;
     *link = collider.nextInBucket;

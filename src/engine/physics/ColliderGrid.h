@@ -13,6 +13,8 @@ namespace tarvock {
 struct ColliderChain {
     Collider* first = nullptr;
     std::uint32_t layers = 0;
+    /// When a collider last came, left, or moved in it.
+    std::uint64_t changedAt = 0;
 
     template <class Visitor>
     void ForEach(LayerMask wanted, const Visitor& visit) const {
@@ -35,8 +37,21 @@ public:
     template <class Visitor>
     void ForEachNear(const Rect& area, LayerMask layers, const Visitor& visit) const {
         largest.ForEach(layers, visit);
-        small.ForEachNear(area, layers, visit);
-        large.ForEachNear(area, layers, visit);
+        if (small.present & layers.bits)
+            small.ForEachChainNear(area, [&](const ColliderChain& chain) { chain.ForEach(layers, visit); });
+        if (large.present & layers.bits)
+            large.ForEachChainNear(area, [&](const ColliderChain& chain) { chain.ForEach(layers, visit); });
+    }
+
+    /// Counts every change to the colliders filed here.
+    std::uint64_t Clock() const { return clock; }
+    /// Whether a collider that may overlap the area, of any layer, has come, left or moved since that moment.
+    bool HasChangedSince(const Rect& area, std::uint64_t moment) const {
+        bool changed = largest.changedAt > moment;
+        const auto note = [&](const ColliderChain& chain) { changed = changed || chain.changedAt > moment; };
+        small.ForEachChainNear(area, note);
+        large.ForEachChainNear(area, note);
+        return changed;
     }
 
 private:
@@ -68,8 +83,7 @@ private:
         }
 
         template <class Visitor>
-        void ForEachNear(const Rect& area, LayerMask layers, const Visitor& visit) const {
-            if ((present & layers.bits) == 0) return;
+        void ForEachChainNear(const Rect& area, const Visitor& visit) const {
             // One cell further left and down, where a collider that reaches into the area may have its corner.
             const int left = CellOf(area.min.x) - 1;
             const int bottom = CellOf(area.min.y) - 1;
@@ -77,7 +91,7 @@ private:
             const int top = std::min(CellOf(area.max.y), bottom + kRows - 1);
             for (int y = bottom; y <= top; ++y) {
                 for (int x = left; x <= right; ++x) {
-                    chains[(y & (kRows - 1)) * kColumns + (x & (kColumns - 1))].ForEach(layers, visit);
+                    visit(chains[(y & (kRows - 1)) * kColumns + (x & (kColumns - 1))]);
                 }
             }
         }
@@ -92,6 +106,7 @@ private:
     SmallBuckets small;
     LargeBuckets large;
     ColliderChain largest;
+    std::uint64_t clock = 0;
 };
 
 }  // namespace tarvock

@@ -60,7 +60,7 @@ void TilemapCollider::Describe(Type<TilemapCollider>& type) {
 
 void TilemapCollider::OnCreate() {
     grid = Owner().GetOrAddComponent<TileGrid>();
-    grid->onResized = [self = Ref(this)] { self->OnMoved(); };
+    grid->onChanged = [self = Ref(this)] { self->OnMoved(); };
 }
 
 Shape TilemapCollider::ComputeShape() const {

@@ -34,6 +34,16 @@ bool Physics::AnyOverlap(const Shape& shape, LayerMask layers) {
     return !Overlap(shape, layers, first).empty();
 }
 
+std::uint64_t Physics::LastChange() {
+    CatchUp();
+    return grid.Clock();
+}
+
+bool Physics::HasChangedSince(const Rect& area, std::uint64_t moment) {
+    CatchUp();
+    return grid.HasChangedSince(area, moment);
+}
+
 void Physics::Add(Collider& collider) {
     collider.serial = ++lastSerial;
     if (collider.Body()) withBodies.push_back(&collider);

@@ -30,6 +30,11 @@ public:
     Found OverlapCollider(const Collider& collider, LayerMask layers, Found results);
     bool AnyOverlap(const Shape& shape, LayerMask layers);
 
+    /// The moment of the latest change to any collider, to be handed to `HasChangedSince` later.
+    std::uint64_t LastChange();
+    /// Whether a collider that may touch the area has come, left, moved or changed its shape since that moment.
+    bool HasChangedSince(const Rect& area, std::uint64_t moment);
+
 private:
     friend class Collider;
 

@@ -36,10 +36,28 @@ void RigidBody::OnCreate() {
 void RigidBody::OnDisable() {
     velocity = {};
     angularVelocity = 0;
+    rest.reset();
 }
 
 void RigidBody::OnFixedStep() {
-    if (bodyType != BodyType::Dynamic) return;
+    if (bodyType != BodyType::Dynamic || LiesStill()) return;
+    const bool wasStill = velocity.IsZero() && angularVelocity == 0;
+    const Transform before = Owner().World();
+    Step();
+    const bool isStill = wasStill && velocity.IsZero() && angularVelocity == 0 && Owner().World() == before;
+    rest = isStill && solid && solid->IsRunning() ? std::optional(Rest{Use<Physics>().LastChange(), CurrentSettings()})
+                                                  : std::nullopt;
+}
+
+bool RigidBody::LiesStill() const {
+    if (!rest || !velocity.IsZero() || angularVelocity != 0 || !solid || !solid->IsRunning()) return false;
+    if (rest->settings != CurrentSettings()) return false;
+    // As far as the step would have looked.
+    const float reach = (Physics::kGravity * (gravityScale * Time::kFixedStep * Time::kFixedStep / 2)).Length() + 1;
+    return !Use<Physics>().HasChangedSince(solid->Bounds().Grown(reach), rest->since);
+}
+
+void RigidBody::Step() {
     const Vec2 pull = Physics::kGravity * (gravityScale * Time::kFixedStep);
     // The mean of the speeds before and after keeps an arc exactly on its parabola.
     const Vec2 distance = (velocity + pull / 2) * Time::kFixedStep;

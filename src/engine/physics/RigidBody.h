@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/physics/Collider.h"
 
 namespace tarvock {
@@ -37,12 +39,34 @@ private:
     void OnDisable() override;
     void OnFixedStep() override;
 
+    /// What a step of a body that lies still depends on, besides the colliders round it.
+    struct Settings {
+        float gravityScale;
+        float bounciness;
+        float friction;
+        LayerMask blockedBy;
+        LayerMask landsOn;
+
+        bool operator==(const Settings&) const = default;
+    };
+
+    struct Rest {
+        /// The physics moment after its last step.
+        std::uint64_t since;
+        Settings settings;
+    };
+
+    void Step();
     /// Moves as far as it can, and returns whether that was all the way.
     bool Slide(Vec2 distance);
     bool IsBlocked(const Rect& box, LayerMask layers) const;
     void Land();
+    Settings CurrentSettings() const { return {gravityScale, bounciness, friction, blockedBy, landsOn}; }
+    /// A step would change nothing: it lay still through the last one, and nothing it could meet has changed since.
+    bool LiesStill() const;
 
     Ref<Collider> solid;
+    std::optional<Rest> rest;
 };
 
 }  // namespace tarvock

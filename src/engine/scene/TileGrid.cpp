@@ -17,6 +17,7 @@ void TileGrid::SetTile(Cell cell, bool filled) {
     }
     tiles[IndexOf(cell)] = filled;
     ++version;
+    if (onChanged) onChanged();
 }
 
 void TileGrid::ClearAllTiles() {
@@ -43,7 +44,7 @@ void TileGrid::Resize(Cell newBegin, Cell newEnd) {
     tiles = std::move(resized);
     begin = newBegin;
     end = newEnd;
-    if (onResized) onResized();
+    if (onChanged) onChanged();
     ++version;
 }
 

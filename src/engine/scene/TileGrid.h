@@ -20,8 +20,8 @@ class TileGrid final : public Component {
 public:
     static constexpr int kTileSize = 16;
 
-    /// For the collider: the block of cells in use has changed.
-    std::function<void()> onResized;
+    /// For the collider: the tiles or the block of cells in use have changed.
+    std::function<void()> onChanged;
 
     static void Describe(Type<TileGrid>& type);
 

@@ -115,5 +115,30 @@ components: {CircleCollider: {radius: 3}, RigidBody: {bodyType: Dynamic, landsOn
     EXPECT_EQ(coin->GetComponent<RigidBody>()->velocity, Vec2());
 }
 
+TEST_F(PhysicsTest, ABodyAtRestFallsOnceWhatHeldItGoes) {
+    const std::pair<std::string, std::function<void(SceneObject&)>> grounds[] = {
+        {"{name: box, at: [0, -8], components: {BoxCollider: {}}}", [](SceneObject& box) { box.SetActive(false); }},
+        {"{name: tiles, at: [-8, -16], components: {TileGrid: {rows: \"#\"}, TilemapCollider: {}}}",
+         [](SceneObject& tiles) {
+             tiles.GetComponent<TileGrid>()->SetTile({0, 0}, false);
+         }},
+    };
+    for (const auto& [ground, takeAway] : grounds) {
+        const auto held = Make(ground);
+        const auto loot = Make(
+            "{components: {BoxCollider: {size: [4, 4], offset: [0, 2]}, RigidBody: {bodyType: Dynamic, blockedBy: "
+            "Default}}}");
+        RunSeconds(1);
+        const float restingAt = loot->Position().y;
+        EXPECT_NEAR(restingAt, 0, 0.1) << ground;
+        takeAway(*held);
+        RunSeconds(0.5);
+        EXPECT_LT(loot->Position().y, restingAt - 10) << ground;
+        held->Destroy();
+        loot->Destroy();
+        RunFrames(1);
+    }
+}
+
 }  // namespace
 }  // namespace tarvock
