@@ -76,7 +76,7 @@ TEST_F(ProviderScreensTest, TheAchievementsScreenCountsWhatWasEarnedInEarlierLau
 TEST_F(ProviderScreensTest, ASharedPictureGetsAFileOfItsOwnAndThePlayerIsToldWhere) {
     for (const char* file : {"shared/Tarvock-1.png", "shared/Tarvock-2.png"}) {
         Use<Providers>().sharing->SharePicture(Picture(4, 3), "Tarvock", "I love Tarvock!");
-        EXPECT_EQ(ReadPicture(UserFolder() / file).Width(), 4);
+        EXPECT_EQ(ReadPicture(UserFolder() / file)->Width(), 4);
         EXPECT_TRUE(TextsOf("Content").at(0).ends_with((UserFolder() / file).string()));
         Press(Key::Escape);
     }

@@ -17,7 +17,7 @@ Picture::Cover Examine(std::span<const Pixel> row) {
 Asset<Picture> Picture::Load(const std::string& path) {
     for (std::string_view extension : {".xpm", ".png"}) {
         if (const auto file = Use<Resources>().FindFile(path, extension)) {
-            return ReadPicture(*file).Packed();
+            return ReadPicture(*file);
         }
     }
     throw MissingResource(path);
@@ -30,17 +30,23 @@ void Picture::Reset(int newWidth, int newHeight, Pixel fill) {
     pixels.assign(rows.size() * width, fill);
 }
 
-Asset<Picture> Picture::Packed() const {
+Asset<Picture> Picture::Packed(const RowSource& source) {
     const auto packed = std::make_shared<Picture>();
-    packed->width = width;
-    std::vector<bool> repeats(rows.size());
-    for (int y = 1; y < Height(); ++y) repeats[y] = std::ranges::equal(Row(y), Row(y - 1));
-    // Sized once, so that the pixels are copied once.
-    packed->rows.reserve(rows.size());
-    packed->pixels.reserve(std::ranges::count(repeats, false) * static_cast<std::size_t>(width));
-    for (int y = 0; y < Height(); ++y) {
-        packed->rows.push_back(repeats[y] ? packed->rows.back() : StoredRow{packed->pixels.size(), Examine(Row(y))});
-        if (!repeats[y]) packed->pixels.insert(packed->pixels.end(), Row(y).begin(), Row(y).end());
+    packed->width = source.width;
+    std::vector<bool> repeats(source.height);
+    for (int y = 1; y < source.height; ++y) repeats[y] = source.repeatsAbove(y);
+    // Sized once, so that no pixel is moved twice.
+    packed->rows.reserve(source.height);
+    packed->pixels.reserve(std::ranges::count(repeats, false) * static_cast<std::size_t>(source.width));
+    std::vector<Pixel> row(source.width);
+    for (int y = 0; y < source.height; ++y) {
+        if (repeats[y]) {
+            packed->rows.push_back(packed->rows.back());
+            continue;
+        }
+        source.fill(y, row);
+        packed->rows.push_back({packed->pixels.size(), Examine(row)});
+        packed->pixels.insert(packed->pixels.end(), row.begin(), row.end());
     }
     return packed;
 }

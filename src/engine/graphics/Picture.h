@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -31,8 +32,21 @@ public:
     Picture() = default;
     Picture(int width, int height, Pixel fill = kClearPixel) { Reset(width, height, fill); }
 
+    /// Where a picture that is only read takes its rows from, top first.
+    struct RowSource {
+        int width = 0;
+        int height = 0;
+        /// Whether row y (never the first) is the same as the one above.
+        std::function<bool(int y)> repeatsAbove;
+        /// Gives row y its pixels.
+        std::function<void(int y, std::span<Pixel> row)> fill;
+    };
+
     /// As a resource: the path's XPM file, or else its PNG file.
     static std::shared_ptr<const Picture> Load(const std::string& path);
+    /// A picture that is only read, in which a row that repeats the one above takes no room. Most of a background
+    /// layer is empty sky or plain ground.
+    static std::shared_ptr<const Picture> Packed(const RowSource& source);
 
     /// Gives the picture a new size and one colour; allocates only to grow.
     void Reset(int newWidth, int newHeight, Pixel fill = kClearPixel);
@@ -53,17 +67,13 @@ private:
         Cover cover = Cover::Unknown;
     };
 
-    /// A copy that is only read, in which a row that repeats the one above takes no room. Most of a background
-    /// layer is empty sky or plain ground.
-    std::shared_ptr<const Picture> Packed() const;
-
     int width = 0;
     std::vector<StoredRow> rows;
     std::vector<Pixel> pixels;
 };
 
-/// Reads a PNG or XPM file. Throws std::runtime_error when it cannot.
-Picture ReadPicture(const std::filesystem::path& file);
+/// Reads a PNG or XPM file into a picture that is only read. Throws std::runtime_error when it cannot.
+std::shared_ptr<const Picture> ReadPicture(const std::filesystem::path& file);
 
 /// Writes a picture as an opaque PNG file. Throws std::runtime_error when it cannot.
 void WritePng(const Picture& picture, const std::filesystem::path& file);

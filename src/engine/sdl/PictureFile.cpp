@@ -2,8 +2,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
+#include "engine/data/Resources.h"
 #include "engine/graphics/Picture.h"
 #include "engine/sdl/Handles.h"
 
@@ -32,26 +35,57 @@ constexpr Pixel PremultiplyMost(std::uint32_t straight) {
     return alpha == AlphaOf(kBlackPixel) ? straight : alpha == 0 ? kClearPixel : Premultiply(straight);
 }
 
+const Uint8* RowOf(const SDL_Surface& surface, int y) {
+    return static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{y} * surface.pitch;
+}
+
+/// The picture from a surface, through `fill(sourceRow, row)`. A row that repeats the one above is read once.
+template <class Fill>
+Asset<Picture> Packed(const SDL_Surface& surface, Fill fill) {
+    const std::size_t rowBytes = std::size_t{surface.format->BytesPerPixel} * surface.w;
+    return Picture::Packed({
+        .width = surface.w,
+        .height = surface.h,
+        .repeatsAbove = [&](int y) { return std::memcmp(RowOf(surface, y), RowOf(surface, y - 1), rowBytes) == 0; },
+        .fill = [&](int y, std::span<Pixel> row) { fill(RowOf(surface, y), row); },
+    });
+}
+
 /// The picture from a surface of 32-bit pixels, through `toArgb`.
 template <class ToArgb>
-Picture Premultiplied(SDL_Surface& surface, ToArgb toArgb) {
-    Picture picture(surface.w, surface.h);
-    for (int y = 0; y < picture.Height(); ++y) {
-        std::ranges::transform(RowsOf(surface).Row(y), picture.Rows().Row(y).begin(),
+Asset<Picture> Premultiplied(const SDL_Surface& surface, ToArgb toArgb) {
+    return Packed(surface, [&](const Uint8* source, std::span<Pixel> row) {
+        const std::span pixels(reinterpret_cast<const std::uint32_t*>(source), row.size());
+        std::ranges::transform(pixels, row.begin(),
                                [&](std::uint32_t pixel) { return PremultiplyMost(toArgb(pixel)); });
+    });
+}
+
+/// The picture from bytes that index a palette, which may have one clear entry. Each colour is multiplied once.
+Asset<Picture> FromPalette(SDL_Surface& surface) {
+    std::array<Pixel, 256> colours{};
+    const SDL_Palette& palette = *surface.format->palette;
+    for (int index = 0; index < std::min(palette.ncolors, int{colours.size()}); ++index) {
+        const SDL_Color& colour = palette.colors[index];
+        colours[index] = PremultiplyMost(std::uint32_t{colour.a} << 24 | colour.r << 16 | colour.g << 8 | colour.b);
     }
-    return picture;
+    if (Uint32 clear = 0; SDL_GetColorKey(&surface, &clear) == 0) colours[clear & 0xff] = kClearPixel;
+    return Packed(surface, [&](const Uint8* indices, std::span<Pixel> row) {
+        std::ranges::transform(indices, indices + row.size(), row.begin(), [&](Uint8 index) { return colours[index]; });
+    });
 }
 
 }  // namespace
 
-Picture ReadPicture(const std::filesystem::path& file) {
+Asset<Picture> ReadPicture(const std::filesystem::path& file) {
     const SurfaceHandle decoded = Decode(file);
     if (!decoded) Fail("read", file);
     const auto same = [](std::uint32_t pixel) { return pixel; };
-    // The two orders that decoders give are read as they stand; others are converted first.
-    if (decoded->format->format == SDL_PIXELFORMAT_ARGB8888) return Premultiplied(*decoded, same);
-    if (decoded->format->format == SDL_PIXELFORMAT_ABGR8888) {
+    // Palettes and the two orders that decoders give are read as they stand; others are converted first.
+    const Uint32 format = decoded->format->format;
+    if (format == SDL_PIXELFORMAT_INDEX8) return FromPalette(*decoded);
+    if (format == SDL_PIXELFORMAT_ARGB8888) return Premultiplied(*decoded, same);
+    if (format == SDL_PIXELFORMAT_ABGR8888) {
         return Premultiplied(*decoded, [](std::uint32_t pixel) { return FromRgbaBytes(pixel); });
     }
     const SurfaceHandle converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
