@@ -215,6 +215,9 @@ private:
     void ShowMessage(std::string_view text) const { ShowGlobalMessage(text); }
 
     Routine LoadLevelRoutine();
+    /// Releases the resources that nothing holds, after the loads that have begun: a level, its hero, a background.
+    Routine CleanUp() const;
+    bool IsLoading() const;
     void ResetChestCounts();
     Routine ShowChestCountOnceCounted() const;
     Routine LoadPlayerRoutine();

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "services/PlatformManager.h"
 #include "ui/hud/UIGameHUD.h"
+#include "world/camera/MainCamera.h"
 
 namespace tarvock {
 namespace {
@@ -21,15 +22,6 @@ std::optional<std::string> TakeDebugLevel() {
     if (!Engine::Get().IsEditor() || !settings || IsBlank(settings->DebugLevelToLoad)) return std::nullopt;
     if (!std::exchange(settings->ForceLoadDebugLevel, false)) return std::nullopt;
     return settings->DebugLevelToLoad;
-}
-
-Routine CleanUp() {
-    co_await NextFrame();
-    if (!PlatformManager::Me || !PlatformManager::Me->shouldUnloadUnusedAssets) co_return;
-    if (Time::Now() <= kSecondsBeforeReleasingAssets) co_return;
-    Use<Resources>().ReleaseUnused();
-    GameManager::ShowDebugMessage("Unloading unused assets...");
-    LogInfo("Unloading unused assets...");
 }
 
 }  // namespace
@@ -100,6 +92,23 @@ void GameManager::OnRandomLevelLoaded(SceneObject& level) {
 void GameManager::SetCurrentLevel(SceneObject& level) {
     DestroyLevel();
     curLevelObject = &level;
+}
+
+Routine GameManager::CleanUp() const {
+    // Once the next level is in, what it shares with the last is held again, and stays loaded.
+    do {
+        co_await NextFrame();
+    } while (IsLoading());
+    if (!PlatformManager::Me || !PlatformManager::Me->shouldUnloadUnusedAssets) co_return;
+    if (Time::Now() <= kSecondsBeforeReleasingAssets) co_return;
+    Use<Resources>().ReleaseUnused();
+    ShowDebugMessage("Unloading unused assets...");
+    LogInfo("Unloading unused assets...");
+}
+
+bool GameManager::IsLoading() const {
+    const bool isLoadingBackground = MainCamera::Me && MainCamera::Me->IsLoadingBackground();
+    return levelLoadRequest.IsRunning() || playerLoadRequest.IsRunning() || isLoadingBackground;
 }
 
 void GameManager::InitializePostLevelLoaded() {

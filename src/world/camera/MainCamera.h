@@ -25,6 +25,7 @@ public:
     /// The last load is over, whether or not it succeeded.
     bool BackGroundLoaded() const { return isLoadOver; }
     bool IsBackgroundLoaded() const { return backgroundObject != nullptr; }
+    bool IsLoadingBackground() const { return backgroundLoadRequest.IsRunning(); }
     /// Showing it destroys a world's background, and gives up one that is being loaded.
     void ShowDefaultBackground(bool show);
     void ShowWindParticles(bool show) const;
