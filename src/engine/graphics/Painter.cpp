@@ -69,12 +69,6 @@ void Painter::Fill(const Rect& bounds, Color color) const {
     for (int y = area.y; y < area.Bottom(); ++y) LayPixel(pixel, rows.Row(y).subspan(area.x, area.width));
 }
 
-void Painter::LayOver(const Picture& layer) const {
-    for (int y = clip.y; y < clip.Bottom(); ++y) {
-        LayRun(layer.Row(y).subspan(clip.x, clip.width), rows.Row(y).subspan(clip.x, clip.width));
-    }
-}
-
 void Painter::Line(Vec2 from, Vec2 to, Color color) const {
     if (!View().Overlaps(Rect::Between(from, to))) return;
     const int steps = std::max(1, RoundToInt(std::max(std::abs(to.x - from.x), std::abs(to.y - from.y))));

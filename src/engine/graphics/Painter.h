@@ -20,11 +20,7 @@ public:
     Painter Clipped(const Rect& bounds) const;
     Painter Faded(float factor) const;
 
-    bool IsFaded() const { return opacity < 1; }
-
     void Fill(const Rect& bounds, Color color) const;
-    /// Lays a picture as large as the one drawn on over it, pixel for pixel.
-    void LayOver(const Picture& layer) const;
     void Line(Vec2 from, Vec2 to, Color color) const;
 
     /// Draws a sprite with its pivot at the transform's position.

@@ -43,23 +43,6 @@ void TilemapRenderer::Paint(const Painter& painter, const Transform&) {
                         cover ? cover->Version() : -1};
     if (looked != lookedFor) FindTilesInView(looked);
     const Ink ink = CurrentInk();
-    if (!ink.IsPlain() || painter.IsFaded() || !tileset->IsOpaqueOrClear()) return DrawTiles(painter, ink);
-    const Sight sight{looked, painter.View(), tileset.get()};
-    if (sight != lastSight) {
-        lastSight = sight;
-        isKept = false;
-        return DrawTiles(painter, ink);
-    }
-    if (!isKept) {
-        const Vec2 size = sight.view.Size();
-        kept.Reset(RoundToInt(size.x), RoundToInt(size.y));
-        DrawTiles(Painter(kept, sight.view.min), ink);
-        isKept = true;
-    }
-    painter.LayOver(kept);
-}
-
-void TilemapRenderer::DrawTiles(const Painter& painter, const Ink& ink) const {
     for (const Tile& tile : inView) tileset->DrawTile(painter, tile.cell, tile.open, ink);
     for (const Tile& tile : inView) tileset->DrawScatter(painter, tile.cell, tile.open, ink);
 }

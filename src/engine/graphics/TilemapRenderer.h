@@ -43,17 +43,7 @@ private:
     };
 
     void OnCreate() override;
-    /// What the tiles were drawn for: while it stays the same, so do they.
-    struct Sight {
-        Looked looked;
-        Rect view;
-        const Tileset* tileset = nullptr;
-
-        bool operator==(const Sight&) const = default;
-    };
-
     void Paint(const Painter& painter, const Transform& place) override;
-    void DrawTiles(const Painter& painter, const Ink& ink) const;
     void FindTilesInView(const Looked& looked);
     bool HasTileAt(Vec2 point) const;
     /// The open neighbours of the tile at a point; nothing if no tile is drawn there.
@@ -62,11 +52,6 @@ private:
     Ref<TileGrid> grid;
     std::vector<Tile> inView;
     Looked lookedFor;
-    /// The tiles as they were last drawn, on a clear picture as large as the view, once they stayed the same for a
-    /// frame. Tiles that are only opaque or clear look the same drawn straight onto the world or laid over it.
-    Picture kept;
-    bool isKept = false;
-    std::optional<Sight> lastSight;
 };
 
 }  // namespace tarvock

@@ -35,17 +35,6 @@ Rect AwayFrom(Tileset::Neighbours open, const Rect& cell) {
             {open & kEast ? centre.x : cell.max.x, open & kNorth ? centre.y : cell.max.y}};
 }
 
-bool IsSpriteOpaqueOrClear(const Sprite& sprite) {
-    if (!sprite) return true;
-    for (int y = sprite.area.y; y < sprite.area.Bottom(); ++y) {
-        const bool isMixed =
-            std::ranges::any_of(sprite.picture->Row(y).subspan(sprite.area.x, sprite.area.width),
-                                [](Pixel pixel) { return pixel != kClearPixel && AlphaOf(pixel) != 255; });
-        if (isMixed) return false;
-    }
-    return true;
-}
-
 void DrawInCell(const Painter& painter, const Sprite& sprite, const Rect& cell, const Ink& ink) {
     if (sprite) painter.Draw(*sprite.picture, sprite.area, {}, {cell.min}, ink);
 }
@@ -71,7 +60,6 @@ Asset<Tileset> Tileset::Load(const std::string& path) {
     tileset->above = Scatter::Read(scatter["above"]);
     tileset->below = Scatter::Read(scatter["below"]);
     tileset->on = Scatter::Read(scatter["on"]);
-    tileset->isOpaqueOrClear = tileset->FindWhetherOpaqueOrClear();
     return tileset;
 }
 
@@ -85,15 +73,6 @@ void Tileset::ReadTiles(const DataNode& data, const Sheet& sheet) {
         if (variants.empty()) variants = bySides[0];
     }
     if (deep.empty()) deep = bySides[0];
-}
-
-bool Tileset::FindWhetherOpaqueOrClear() const {
-    const auto allAre = [](const std::vector<Sprite>& sprites) {
-        return std::ranges::all_of(sprites, IsSpriteOpaqueOrClear);
-    };
-    return std::ranges::all_of(bySides, allAre) && allAre(deep) &&
-           std::ranges::all_of(corners, IsSpriteOpaqueOrClear) && allAre(above.sprites) && allAre(below.sprites) &&
-           allAre(on.sprites);
 }
 
 void Tileset::DrawTile(const Painter& painter, const Rect& cell, Neighbours open, const Ink& ink) const {

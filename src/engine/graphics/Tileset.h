@@ -22,10 +22,6 @@ public:
     /// The plants, roots and stones that go with that tile.
     void DrawScatter(const Painter& painter, const Rect& cell, Neighbours open, const Ink& ink) const;
 
-    /// Whether every pixel of every sprite is either opaque or clear, so that it matters not what the tiles are
-    /// drawn on first.
-    bool IsOpaqueOrClear() const { return isOpaqueOrClear; }
-
 private:
     static constexpr int kSideCount = 4;
     static constexpr Neighbours kAllSides = (1 << kSideCount) - 1;
@@ -39,7 +35,6 @@ private:
     };
 
     void ReadTiles(const DataNode& data, const Sheet& sheet);
-    bool FindWhetherOpaqueOrClear() const;
 
     std::array<std::vector<Sprite>, kAllSides + 1> bySides;
     std::vector<Sprite> deep;
@@ -47,7 +42,6 @@ private:
     Scatter above;
     Scatter below;
     Scatter on;
-    bool isOpaqueOrClear = false;
 };
 
 }  // namespace tarvock

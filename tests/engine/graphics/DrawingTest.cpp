@@ -146,21 +146,6 @@ TEST_F(DrawingTest, CellsThatAnotherTilemapCoversAreLeftToIt) {
     EXPECT_EQ(row(), "agg");
 }
 
-TEST_F(DrawingTest, TilesKeptFromTheFrameBeforeStillFollowTheGridAndTheInk) {
-    WriteData("Tilesets/Letters.yaml", "{sheet: Art/Letters, tiles: {none: 0}}");
-    const auto level = Make(R"(
-        components:
-          TileGrid: {rows: "##"}
-          TilemapRenderer: {tileset: Tilesets/Letters})");
-    const Rect view{{0, 0}, {18, 1}};
-    const std::string gap(15, '.');
-    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(See(view), "a" + gap + "a.") << "frame " << frame;
-    level->GetComponent<TileGrid>()->SetTile({1, 0}, false);
-    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(See(view), "a" + gap + "..") << "frame " << frame;
-    level->GetComponent<Renderer>()->Flash(0.1f);
-    EXPECT_EQ(See(view), "#" + gap + "..");
-}
-
 TEST_F(DrawingTest, MistakesInASheetNameTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"sprites: {A: [2, 0, 2, 1]}", "outside the picture"},
