@@ -25,6 +25,7 @@ def indexed(image):
     assert colours is not None, "more than 256 colours"
     assert all(rgba[3] in (0, 255) for _, rgba in colours), "a pixel is partly clear"
     palette = [(0, 0, 0)] + sorted({rgba[:3] for _, rgba in colours if rgba[3] == 255})
+    assert len(palette) <= 256, "more than 255 colours besides the clear one"
     index = {colour: place for place, colour in enumerate(palette)}
     pixels = bytes(index[rgba[:3]] if rgba[3] == 255 else 0 for rgba in image.getdata())
     picture = Image.frombytes("P", image.size, pixels)
