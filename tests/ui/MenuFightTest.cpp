@@ -1,5 +1,6 @@
 #include "actors/Actor.h"
 #include "core/GameManager.h"
+#include "core/pool/ObjectPoolManager.h"
 #include "engine/base/Random.h"
 #include "engine/graphics/FollowCamera.h"
 #include "engine/scene/Scene.h"
@@ -80,6 +81,24 @@ TEST_F(MenuFightTest, TheCameraScrollsWhileTheHeroKeepsStandingOnTheGroundThatCo
         ASSERT_TRUE(feet.y > -70 || (feet.y == -70 && hero->onGround)) << "frame " << frame << ": y " << feet.y;
     }
     EXPECT_EQ(wraps, 2);
+}
+
+// What the pool lets loose beside the fight drifts along with it; anything else made meanwhile stays where it is.
+TEST_F(MenuFightTest, WhatThePoolLetsLooseKeepsItsPlaceBesideTheFightAndNothingElseIsCarried) {
+    const Ref<SceneObject> fight = GameManager::Me->Owner().Root()->Find("MenuScenery/Fight");
+    Ref<SceneObject> loose;
+    ObjectPoolManager::Me->SpawnPooledObject(
+        "Particles/Sword_Hit", [&](const Ref<SceneObject>& made) { loose = made; }, fight->Position() + Vec2(20, 10));
+    const Ref<SceneObject> built = SceneObject::Create("Built", nullptr);
+    built->SetPosition({5, 5});
+    Play("frames 1");
+    ASSERT_TRUE(loose && !loose->Parent());
+    const Vec2 beside = loose->Position() - fight->Position();
+    const float fightBefore = fight->Position().x;
+    Play("frames 20");
+    ASSERT_GT(fight->Position().x, fightBefore);
+    EXPECT_EQ(loose->Position() - fight->Position(), beside);
+    EXPECT_EQ(built->Position(), Vec2(5, 5));
 }
 
 // The level's draws, shots and loot must not depend on how long the title showed, nor on what its fight left.
