@@ -3,6 +3,8 @@
 #include "actors/player/Player.h"
 #include "core/ScreenFader.h"
 #include "core/Utils.h"
+#include "engine/data/Resources.h"
+#include "engine/graphics/Picture.h"
 #include "engine/scene/Scene.h"
 #include "support/GameTest.h"
 
@@ -38,6 +40,31 @@ TEST_F(GameManagerTest, UnloadingEndsALoadAtAnyStep) {
         RunFrames(5);
         EXPECT_FALSE(Game().CurrentLevel() || Game().IsPlayerLoaded()) << frames;
     }
+}
+
+// A picture the next level shares stays decoded; one that only the last level used goes, once a minute has passed.
+TEST_F(GameManagerTest, UnusedPicturesAreReleasedOnceTheNextLevelIsInAndNotInTheFirstMinute) {
+    WriteData("Art/Dot.xpm", "/* XPM */\nstatic const char* Dot[] = {\"1 1 1 1\", \"a c #616161\", \"a\"};\n");
+    WriteData("Art/Spot.xpm", "/* XPM */\nstatic const char* Spot[] = {\"1 1 1 1\", \"a c #626262\", \"a\"};\n");
+    const auto level = [](const char* sprites) {
+        return fmt::format("base: Levels/Corridor\nchildren: {{{}}}", sprites);
+    };
+    WriteData("Levels/Both.yaml", level("D: {components: {SpriteRenderer: {sprite: Art/Dot}}}, "
+                                        "S: {components: {SpriteRenderer: {sprite: Art/Spot}}}"));
+    WriteData("Levels/DotOnly.yaml", level("D: {components: {SpriteRenderer: {sprite: Art/Dot}}}"));
+    const auto picture = [](const char* path) { return std::weak_ptr(Use<Resources>().Load<Picture>(path)); };
+    Play("level Both");
+    const auto dot = picture("Art/Dot");
+    const auto spot = picture("Art/Spot");
+    Play("level DotOnly\nframes 5");
+    ASSERT_LT(Time::Now(), 60);
+    EXPECT_FALSE(spot.expired()) << "within the first minute";
+
+    Play("level Both");
+    RunFrames(static_cast<int>(60 / Time::kFixedStep));
+    Play("level DotOnly\nframes 5");
+    EXPECT_FALSE(dot.expired());
+    EXPECT_TRUE(spot.expired());
 }
 
 TEST_F(GameManagerTest, FarObjectsAreSwitchedOffByTheRulesOfTheirGroup) {
