@@ -69,7 +69,9 @@ DataNode DataNode::Without(std::string_view key) const {
 DataNode DataNode::Over(const DataNode& base) const {
     if (!*this) return base;
     if (!IsMap() || !base.IsMap()) return *this;
-    std::vector<Entry> entries = base.Entries();
+    std::vector<Entry> entries;
+    entries.reserve(base.Entries().size() + Entries().size());
+    entries.insert(entries.end(), base.Entries().begin(), base.Entries().end());
     for (const auto& [key, value] : Entries()) {
         const auto found = FindEntry(entries, key.Text());
         if (found == entries.end()) {

@@ -1,8 +1,8 @@
 #include "engine/data/Resources.h"
 
+#include <array>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/data/TypeInfo.h"
@@ -17,9 +17,17 @@ struct YamlFile {
     static Asset<YamlFile> Load(const std::string& path) {
         const auto file = Use<Resources>().FindFile(path, ".yaml");
         if (!file) throw MissingResource(path);
-        std::ostringstream text;
-        text << std::ifstream(*file).rdbuf();
-        return std::make_shared<YamlFile>(YamlFile{DataNode::Parse(text.str(), path + ".yaml")});
+        return std::make_shared<YamlFile>(YamlFile{DataNode::Parse(ReadText(*file), path + ".yaml")});
+    }
+
+    /// The whole file, or nothing if it cannot be read. A bare file buffer spares setting up a stream's locale.
+    static std::string ReadText(const std::filesystem::path& file) {
+        std::string text;
+        std::filebuf in;
+        if (!in.open(file, std::ios::in)) return text;
+        std::array<char, 4096> chunk{};
+        while (const std::streamsize count = in.sgetn(chunk.data(), chunk.size())) text.append(chunk.data(), count);
+        return text;
     }
 };
 

@@ -549,11 +549,11 @@ private:
 
     /// After a name in brackets: the colon and the value, or nothing.
     DataNode FlowValue(char closing) {
-        DataNode value = Null(line);
-        if (Peek() != ':') return value;
+        const int where = line;
+        if (Peek() != ':') return Null(where);
         ++position;
         SkipFlowSpace();
-        if (Peek() != ',' && Peek() != closing) value = Flow();
+        DataNode value = Peek() != ',' && Peek() != closing ? Flow() : Null(where);
         SkipFlowSpace();
         return value;
     }
