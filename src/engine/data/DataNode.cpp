@@ -27,27 +27,29 @@ DataNode::DataNode() {
     content = nothing;
 }
 
-DataNode::DataNode(Content content) : content(std::make_shared<const Content>(std::move(content))) {}
+DataNode::DataNode(std::shared_ptr<const Content> content) : content(std::move(content)) {}
 
 DataNode DataNode::Written(std::shared_ptr<const std::string> file, int line, Kind kind, std::string text,
                            std::vector<DataNode> items, std::vector<Entry> entries) {
-    return DataNode({std::move(file), line, kind, std::move(text), std::move(items), std::move(entries)});
+    // Made in place: the parser makes one for every value and name it reads.
+    return DataNode(std::make_shared<const Content>(std::move(file), line, kind, std::move(text), std::move(items),
+                                                    std::move(entries)));
 }
 
 DataNode DataNode::WithText(std::string text) const {
-    return DataNode({content->file, content->line, Kind::Text, std::move(text)});
+    return Written(content->file, content->line, Kind::Text, std::move(text), {}, {});
 }
 
 DataNode DataNode::WithItems(std::vector<DataNode> items) const {
-    return DataNode({content->file, content->line, Kind::List, {}, std::move(items)});
+    return Written(content->file, content->line, Kind::List, {}, std::move(items), {});
 }
 
 DataNode DataNode::WithEntries(std::vector<Entry> entries) const {
-    return DataNode({content->file, content->line, Kind::Map, {}, {}, std::move(entries)});
+    return Written(content->file, content->line, Kind::Map, {}, {}, std::move(entries));
 }
 
 DataNode DataNode::LinesBelow(int lines) const {
-    return DataNode({content->file, content->line + lines});
+    return Written(content->file, content->line + lines, Kind::Null, {}, {}, {});
 }
 
 DataNode DataNode::With(std::string_view key, DataNode value) const {

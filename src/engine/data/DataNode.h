@@ -72,7 +72,7 @@ private:
     struct Content;
     friend class YamlParser;
 
-    explicit DataNode(Content content);
+    explicit DataNode(std::shared_ptr<const Content> content);
     static DataNode Written(std::shared_ptr<const std::string> file, int line, Kind kind, std::string text,
                             std::vector<DataNode> items, std::vector<Entry> entries);
     [[noreturn]] void Throw(const std::string& message) const;

@@ -49,6 +49,7 @@ const OperationInfo& TypeInfo::Operation(std::string_view operationName, const D
 
 std::vector<Setter> TypeInfo::Prepare(const DataNode& values, Scope& scope) const {
     std::vector<Setter> setters;
+    setters.reserve(values.Entries().size());
     for (const auto& [key, value] : values.Entries()) {
         const FieldInfo& field = Field(key.Text(), key);
         if (!field.prepare) key.Fail("\"{}\" cannot be set", key.Text());
