@@ -28,10 +28,15 @@ using Lanes = std::uint16_t __attribute__((vector_size(16)));
 }  // namespace four
 
 #if defined(__x86_64__)
+// clang-tidy reads this with clang, which has pragmas of its own for the same.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
 // These hand such vectors only to each other, all built for the same registers.
 #pragma GCC diagnostic ignored "-Wpsabi"
+#endif
 namespace eight {
 
 using Pixels = Pixel __attribute__((vector_size(32)));
@@ -45,7 +50,11 @@ using Lanes = std::uint16_t __attribute__((vector_size(32)));
 #include "engine/graphics/PixelLoops.inc"
 
 }  // namespace eight
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 bool HasEightWide() {
     static const bool has = __builtin_cpu_supports("avx2");
