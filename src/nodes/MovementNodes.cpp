@@ -77,12 +77,12 @@ private:
     }
 
     void Act() override {
-        const int count = component ? std::ssize(component->EndPoints) : 0;
+        const int count = component ? std::ssize(component->Points()) : 0;
         if (count < 2) return;
         int& next = component->NextEndPointIndex;
         if (next < 0 || next >= count) next = 0;
 
-        const Vec2 point = component->EndPoints[next]->Position();
+        const Vec2 point = component->Points()[next];
         if (Distance(Owner().Position(), point) < kArrivalDistance) {
             next = (next + 1) % count;
             if (platform) platform->Speed = {};

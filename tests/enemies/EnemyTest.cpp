@@ -99,6 +99,24 @@ TEST_F(EnemyTest, AWormKeepsToItsFloorHurtsOnTouchAndDiesWhenCrushed) {
         until count Worm = 0)");
 }
 
+TEST_F(EnemyTest, AGhostDriftsBetweenThePointsWhereItWasPutAndRestsWhileTheHeroIsFar) {
+    Enter(R"(
+  ..............................................
+  .P........g...................................
+  ##############################################)");
+    Play(R"(until field Ghost SceneObject.x < 124 within 300
+        until field Ghost SceneObject.x > 212 within 400
+        until field Ghost SceneObject.x < 124 within 400
+        set field Player Health.isInfiniteHealth = true
+        set player.x = 720
+        frames 60
+        expect field Ghost SceneObject.active = false
+        set player.x = 40
+        frames 60
+        expect field Ghost SceneObject.active = true
+        until field Ghost SceneObject.x > 212 within 400)");
+}
+
 TEST_F(EnemyTest, AKnightWindsUpChargesAndRests) {
     Enter(kYard, "legend: {x: {base: Enemies/DashingKnight}}");
     Play("set field Player Health.isInfiniteHealth = true\nset player.x = 200");
