@@ -5,6 +5,16 @@
 namespace tarvock {
 
 struct DataNode::Content {
+    Content() = default;
+    Content(std::shared_ptr<const std::string> file, int line, Kind kind, std::string text, std::vector<DataNode> items,
+            std::vector<Entry> entries)
+        : file(std::move(file)),
+          line(line),
+          kind(kind),
+          text(std::move(text)),
+          items(std::move(items)),
+          entries(std::move(entries)) {}
+
     std::shared_ptr<const std::string> file;
     int line = 0;
     Kind kind = Kind::Null;
